@@ -45,6 +45,26 @@ QString StatusPanels::panelText(int index) const {
     return panels_[static_cast<std::size_t>(index)]->text();
 }
 
+void StatusPanels::post(Notice kind, const QString& text) {
+    QString& slot = notices_[static_cast<std::size_t>(kind)];
+    if (slot == text) return;
+    slot = text;
+    showNotice();
+}
+
+void StatusPanels::showNotice() {
+    QLabel* last = panels_[kSparePanel];
+    for (std::size_t i = 0; i < notices_.size(); ++i) {
+        if (notices_[i].isEmpty()) continue;
+        const bool alert = static_cast<Notice>(i) != Notice::Information;
+        last->setStyleSheet(alert ? QStringLiteral("color: #c00000;") : QString());
+        last->setText(notices_[i]);
+        return;
+    }
+    last->setStyleSheet(QString());
+    last->setText(QString());
+}
+
 void StatusPanels::resizeEvent(QResizeEvent*) {
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {

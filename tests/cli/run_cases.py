@@ -19,10 +19,6 @@ END = re.compile(r">= (-?\d+)")
 SKIP = 77  # ctest's SKIP_RETURN_CODE
 
 
-def shown(path):
-    return path.relative_to(CASES.parents[2])
-
-
 class Case:
     def __init__(self, line, head, expected):
         self.line, self.head, self.expected, self.command = line, head, expected, head[-1][2:]
@@ -156,16 +152,17 @@ def uncovered(program, cases):
 def check(path, program, rewrite, counts):
     """Runs the cases of a file and counts them; with rewrite, writes what they did into it."""
     cases, tail = parse(path)
+    shown = path.relative_to(CASES.parents[2])
     for case in cases:
         case.actual = run(case, program)
         if case.actual is None:
-            print(f"SKIPPED {shown(path)}:{case.line}: setpriv is missing to run as nobody")
+            print(f"SKIPPED {shown}:{case.line}: setpriv is missing to run as nobody")
             case.actual, counts["skipped"] = case.expected, counts["skipped"] + 1
             continue
         passed = case.actual == case.expected
         counts["passed" if passed or rewrite else "failed"] += 1
         if not passed:
-            print(f"{'REWRITTEN' if rewrite else 'FAILED'} {shown(path)}:{case.line}: {case.command}")
+            print(f"{'REWRITTEN' if rewrite else 'FAILED'} {shown}:{case.line}: {case.command}")
             print("\n".join(difflib.unified_diff(case.expected, case.actual, "expected", "actual",
                                                  lineterm="")))
     if rewrite:

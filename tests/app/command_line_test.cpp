@@ -1,5 +1,5 @@
-// The command line read before any window: the options, their arguments, the debug switches
-// and the French usage.
+// The command line read before any window: the options, their arguments and the debug switches
+// (what the program prints is in tests/cli/cases).
 #include "app/cli/command_line.h"
 #include "app/cli/program_options.h"
 
@@ -124,23 +124,6 @@ TEST(CommandLine, EveryOptionOfTheProgramRunsACommand) {
         EXPECT_EQ(chosenOption(parseCommandLine({given}, programOptions()), programOptions()),
                   &option)
             << option.name;
-    }
-}
-
-TEST(CommandLine, VersionIsTheProjects) {
-    EXPECT_EQ(versionText(), "Vardo 1.0");
-}
-
-TEST(CommandLine, UsageListsTheOptionsAndTheFolderInUse) {
-    const std::string usage = usageText(programOptions(), "/home/anne/.local/share/vardo/");
-    EXPECT_EQ(usage.rfind("Utilisation : vardo [OPTION]\n", 0), 0u) << usage;
-    for (const char* line : {"  --help                affiche cette aide et quitte\n",
-                             "  --version             affiche la version et quitte\n",
-                             "  --controle [DOSSIER]  contrôle les relevés de l'année enregistrée\n",
-                             "  --export-csv FICHIER  exporte l'année pour le comptable (CSV)\n",
-                             "  -debug                écrit le rapport de diagnostic HHDebug.txt au démarrage\n",
-                             "\nDossier des fichiers : /home/anne/.local/share/vardo/\n"}) {
-        EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
     }
 }
 

@@ -37,14 +37,15 @@ TEST_F(OtherLocale, FiguresAndPanelsAreTheSameUnderEveryLocale) {
     window.reset();
     for (const QLocale& running : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                    QLocale(QLocale::French, QLocale::France)}) {
-        const QString mark = running.decimalPoint();
+        const std::string mark = running.decimalPoint().toStdString();
         SCOPED_TRACE(running.name().toStdString());
         locale = running;
         open();
-        EXPECT_EQ(text("CoefPro"), "0" + mark + "774193548387097");
-        EXPECT_EQ(text("JanvCoPerso"), "0" + mark + "225806451612903");
-        EXPECT_EQ(window->statusPanels()->panelText(kProfessionalPanel), "Coefficient pro : 77" + mark + "42 %");
-        EXPECT_EQ(window->statusPanels()->panelText(kPersonalPanel), "Coefficient perso : 22" + mark + "58 %");
+        const StatusPanels& panels = *window->statusPanels();
+        EXPECT_EQ(text("CoefPro").toStdString(), "0" + mark + "774193548387097");
+        EXPECT_EQ(text("JanvCoPerso").toStdString(), "0" + mark + "225806451612903");
+        EXPECT_EQ(panels.panelText(kProfessionalPanel).toStdString(), "Coefficient pro : 77" + mark + "42 %");
+        EXPECT_EQ(panels.panelText(kPersonalPanel).toStdString(), "Coefficient perso : 22" + mark + "58 %");
         window.reset();
     }
 }

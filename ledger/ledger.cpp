@@ -267,8 +267,28 @@ void Ledger::beginRestore() {
     coefficientRestored_ = false;
 }
 
+bool Ledger::writtenUnderAnotherLocale() const {
+    const char other = regional_.decimalSeparator == ',' ? '.' : ',';
+    const auto foreign = [&](FieldId id) {
+        return form_.text(id).find(other) != std::string::npos;
+    };
+    for (int m = 0; m < kMonths; ++m)
+        if (foreign(balanceField(m, Balance::CoPro)) || foreign(balanceField(m, Balance::CoPerso)))
+            return true;
+    return foreign(annualField(Annual::CoefPro)) || foreign(annualField(Annual::CoefPerso));
+}
+
 void Ledger::endRestore() {
     restoring_ = false;
+    // A year saved under another locale: its figures are derived again with this one's mark,
+    // so that the pages, the printouts and the next save all use it. A figure that cannot be
+    // read leaves the stored texts, which the panels still read.
+    if (writtenUnderAnotherLocale()) {
+        try {
+            recount();
+        } catch (const Error&) {
+        }
+    }
     if (!coefficientRestored_) return;
     try {
         updateCoefficientPanels();

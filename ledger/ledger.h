@@ -100,10 +100,14 @@ public:
     // Start-up: the stored year is loaded between these two. The panels follow the restored
     // coefficients once, at the end, when a coefficient changed; one that cannot be read leaves
     // them as they are, as the load leaves any text a handler cannot take.
+    // A computed text written with the other decimal mark (a year saved under another locale)
+    // is derived again at the end.
     void beginRestore();
     void endRestore();
 
 private:
+    // A coefficient holds the decimal mark that this locale does not use.
+    bool writtenUnderAnotherLocale() const;
     // Brings the kept derivation up to date with the form (the months whose readings did not
     // change since are kept whole); a failure throws and leaves none kept.
     const DerivedYear& rederive(unsigned clearedMonths);

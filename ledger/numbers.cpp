@@ -180,7 +180,8 @@ long double readDecimal(std::string_view text, char decimalSeparator) {
     }
     int digits = 0;
     while (i < e && isDigit(text[i])) plain += text[i++], ++digits;
-    if (i < e && text[i] == decimalSeparator) {
+    // A stored figure may come from a run under another locale: either mark reads.
+    if (i < e && (text[i] == decimalSeparator || text[i] == ',' || text[i] == '.')) {
         plain += '.';
         ++i;
         while (i < e && isDigit(text[i])) plain += text[i++], ++digits;

@@ -25,7 +25,8 @@ std::string formatGeneral(long double value, char decimalSeparator);
 // division-by-zero text, or with the invalid-operation text when the numerator is zero too.
 std::string writeQuotient(std::int32_t numerator, std::int32_t denominator, char decimalSeparator);
 
-// A decimal number with the given separator (blanks around it allowed, optional exponent).
+// A decimal number with the given separator, or with "," or "." (a year written under another
+// locale), blanks around it allowed, optional exponent.
 long double readDecimal(std::string_view text, char decimalSeparator);
 
 // Rounds to two decimals, an exact half going to the even neighbour.

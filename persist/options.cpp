@@ -1,8 +1,10 @@
 #include "persist/options.h"
 
+#include "ledger/calendar.h"
 #include "ledger/error.h"
 #include "persist/form_store.h"
 #include "persist/ini_file.h"
+#include "persist/year_options.h"
 
 namespace vardo {
 
@@ -20,6 +22,14 @@ void loadOptions(FormModel& form, const std::string& programFolder) {
     }
     for (int page = 0; page < kPages && page < static_cast<int>(value.size()); ++page) {
         if (value[page] == '1') form.setChecked(navigationItem(page), true);
+    }
+    // Once the stored year is loaded, options an earlier version kept for the year it had open
+    // go to that year; until they can be moved, they are read where they are.
+    if (const std::optional<int> year = accountingYear(form)) {
+        try {
+            adoptEarlierYearOptions(programFolder, *year);
+        } catch (const Error&) {
+        }
     }
 }
 

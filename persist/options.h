@@ -15,7 +15,8 @@ inline constexpr std::string_view kOptionsKey = "Mois";
 std::string optionsFileName(const std::string& programFolder);
 
 // Checks every navigation item whose character is "1"; never unchecks one. A missing or
-// unreadable file checks nothing.
+// unreadable file checks nothing. When the form holds an accounting year, the year options of
+// an earlier version's layout become that year's (persist/year_options.h).
 void loadOptions(FormModel& form, const std::string& programFolder);
 
 // Erases section "Default" and writes "Mois" again, other sections untouched. A failure throws

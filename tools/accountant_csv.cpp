@@ -69,9 +69,9 @@ std::vector<Row> accountantCsvRows(const FormModel& form, bool electric,
     }
     std::vector<Row> rows = {
         {"Année comptable", std::to_string(*year)},
-        {"Véhicule", spreadsheetText(form.text(headerField(Header::Vehicule)))},
-        {"Année du véhicule", spreadsheetText(form.text(headerField(Header::Annee)))},
-        {"Chevaux", spreadsheetText(form.text(headerField(Header::Chevaux)))},
+        {"Véhicule", form.text(headerField(Header::Vehicule))},
+        {"Année du véhicule", form.text(headerField(Header::Annee))},
+        {"Chevaux", form.text(headerField(Header::Chevaux))},
         {},
     };
     const DerivedYear derived = deriveYear(form, *year, kCsvDecimalSeparator);
@@ -103,8 +103,27 @@ std::vector<Row> accountantCsvRows(const FormModel& form, bool electric,
     return rows;
 }
 
+namespace {
+
+// "-12", "318,00", "71,43 %": a spreadsheet reads these as numbers, never as formulas.
+bool isPlainNumber(std::string_view text) {
+    if (text.ends_with(" %")) text.remove_suffix(2);
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t comma = text.find(',');
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view fraction =
+        comma == std::string_view::npos ? std::string_view("0") : text.substr(comma + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(whole) && digits(fraction);
+}
+
+}  // namespace
+
 std::string spreadsheetText(std::string_view text) {
-    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos ||
+        isPlainNumber(text))
         return std::string(text);
     return "'" + std::string(text);
 }
@@ -120,7 +139,9 @@ std::string accountantCsv(const FormModel& form, bool electric,
                           const std::optional<JournalWitness>& journal) {
     std::string bytes = "\xEF\xBB\xBF";
     for (const Row& row : accountantCsvRows(form, electric, journal)) {
-        for (std::size_t i = 0; i < row.size(); ++i) bytes += (i ? ";" : "") + csvField(row[i]);
+        // Every cell, whatever its source (the header, the journal's dates), as text or number.
+        for (std::size_t i = 0; i < row.size(); ++i)
+            bytes += (i ? ";" : "") + csvField(spreadsheetText(row[i]));
         bytes += "\r\n";
     }
     return bytes;

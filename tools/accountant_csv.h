@@ -27,14 +27,15 @@ std::vector<std::vector<std::string>> accountantCsvRows(
     const FormModel& form, bool electric,
     const std::optional<JournalWitness>& journal = std::nullopt);
 
-// A text typed by the user, so that a spreadsheet shows it as text and never as a formula: one
-// starting with "=", "+", "-", "@", a tab or a carriage return gets an apostrophe before it.
+// A cell as a spreadsheet must show it, as text and never as a formula: one starting with "=",
+// "+", "-", "@", a tab or a carriage return gets an apostrophe before it, unless it is a plain
+// number ("-12", "318,00", "71,43 %").
 std::string spreadsheetText(std::string_view text);
 
 // One field as the CSV format needs it.
 std::string csvField(std::string_view text);
 
-// The file's bytes.
+// The file's bytes; every cell goes through spreadsheetText.
 std::string accountantCsv(const FormModel& form, bool electric,
                           const std::optional<JournalWitness>& journal = std::nullopt);
 

@@ -22,9 +22,13 @@ void loadStoredYear(FormModel& form, const std::string& programFolder) {
     loadValues(form, fileName);
 }
 
+int storedCalendarYear(const FormModel& form) {
+    return calendarYear(form, yearOf(systemToday()));
+}
+
 DerivedYear deriveStoredYear(const FormModel& form) {
     constexpr char kDecimalComma = ',';
-    return deriveYear(form, calendarYear(form, yearOf(systemToday())), kDecimalComma);
+    return deriveYear(form, storedCalendarYear(form), kDecimalComma);
 }
 
 }  // namespace vardo

@@ -1,29 +1,30 @@
 #pragma once
-// What the tools remember between runs, in a section of their own of the options file: the
-// other sections, "Default" among them, are left as they are.
+// What the tools remember between runs, in sections of their own of the options file: the
+// export folder in "Outils", what belongs to an accounting year in that year's section
+// (persist/year_options.h). The other sections, "Default" among them, are left as they are.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "persist/year_options.h"
+
 namespace vardo {
 
-inline constexpr std::string_view kToolsSection = "Outils";
-inline constexpr std::string_view kElectricKey = "VehiculeElectrique";
 inline constexpr std::string_view kExportFolderKey = "DossierExport";
-inline constexpr std::string_view kCostsKey = "FraisReels";
 
-// Missing or unreadable: not electric, no folder.
-bool readElectric(const std::string& programFolder);
+// Missing or unreadable: not electric, no folder, a car.
+bool readElectric(const std::string& programFolder, int year);
 std::string readExportFolder(const std::string& programFolder);
+std::string readVehicleKind(const std::string& programFolder, int year);
 
 // The year's vehicle costs in cents; nothing when missing or not an amount.
-std::optional<std::int64_t> readCosts(const std::string& programFolder);
+std::optional<std::int64_t> readCosts(const std::string& programFolder, int year);
 
 // Throw Error("Impossible d'écrire dans %s") with the options file's name.
-void writeElectric(const std::string& programFolder, bool electric);
+void writeElectric(const std::string& programFolder, int year, bool electric);
 void writeExportFolder(const std::string& programFolder, const std::string& folder);
 // Nothing empties the key.
-void writeCosts(const std::string& programFolder, std::optional<std::int64_t> cents);
+void writeCosts(const std::string& programFolder, int year, std::optional<std::int64_t> cents);
 
 }  // namespace vardo

@@ -83,7 +83,7 @@ int verifyJournalCommand(const Invocation& call) {
 int exportCsvCommand(const Invocation& call) {
     const std::string& folder = call.places.files.path;
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
-        writeAccountantCsv(form, readElectric(folder), *call.line.argument, journalWitness(folder));
+        writeAccountantCsv(form, readElectric(folder, storedCalendarYear(form)), *call.line.argument, journalWitness(folder));
         return 0;
     });
 }
@@ -92,8 +92,8 @@ int allowanceCommand(const Invocation& call) {
     const std::string& folder = call.places.files.path;
     const auto costs = call.line.modifiers.find(kCostsOption);
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
-        const bool electric = readElectric(folder);
         const DerivedYear figures = deriveStoredYear(form);
+        const bool electric = readElectric(folder, figures.year);
         if (costs != call.line.modifiers.end()) {
             const CostsComparison result =
                 compareCosts(form, figures, readEuros(costs->second), electric);

@@ -30,7 +30,7 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
     bold.setBold(true);
     amount_->setFont(bold);
     electric_->setObjectName(QStringLiteral("electric"));
-    electric_->setChecked(readElectric(programFolder_));
+    electric_->setChecked(readElectric(programFolder_, figures_.year));
 
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setDefault(true);
@@ -63,7 +63,7 @@ void AllowanceDialog::refresh() {
 
 void AllowanceDialog::electricToggled(bool on) {
     refresh();
-    guarded([&] { writeElectric(programFolder_, on); });
+    guarded([&] { writeElectric(programFolder_, figures_.year, on); });
 }
 
 }  // namespace vardo::app

@@ -19,7 +19,7 @@ CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string
       form_(form),
       figures_(std::move(figures)),
       filesFolder_(std::move(filesFolder)),
-      electric_(readElectric(filesFolder_)),
+      electric_(readElectric(filesFolder_, figures_.year)),
       costs_(new QLineEdit(this)),
       comparison_(new QLabel(this)) {
     setObjectName(QStringLiteral("CostsDialog"));
@@ -30,7 +30,7 @@ CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string
     costs_->setPlaceholderText(QStringLiteral("4 500,00"));
     costs_->setMaxLength(20);
     costs_->setAlignment(Qt::AlignRight);
-    if (const auto kept = readCosts(filesFolder_))
+    if (const auto kept = readCosts(filesFolder_, figures_.year))
         costs_->setText(QString::fromStdString(plainEuros(*kept)));
     comparison_->setObjectName(QStringLiteral("comparison"));
     comparison_->setAccessibleName(QStringLiteral("Comparaison"));
@@ -98,9 +98,9 @@ void CostsDialog::done(int result) {
     try {
         if (!costs_->text().trimmed().isEmpty()) cents = readEuros(costs_->text().toStdString());
     } catch (const Error&) {
-        cents = readCosts(filesFolder_);  // a wrong amount does not replace the one kept
+        cents = readCosts(filesFolder_, figures_.year);  // a wrong amount does not replace the one kept
     }
-    guarded([&] { writeCosts(filesFolder_, cents); });
+    guarded([&] { writeCosts(filesFolder_, figures_.year, cents); });
     QDialog::done(result);
 }
 

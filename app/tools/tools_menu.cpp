@@ -81,7 +81,7 @@ void ToolsMenu::exportForAccountant() {
                                         : askExportFileName(parent, suggested);
     if (name.isEmpty()) return;
     host_.saveNow();
-    writeAccountantCsv(form, readElectric(folder), name.toStdString(), journalWitness(folder));
+    writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(), journalWitness(folder));
     guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
 }
 

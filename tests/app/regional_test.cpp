@@ -25,6 +25,31 @@ TEST(RegionalSettings, SeparatorAndShortDate) {
     }
 }
 
+// A year typed under French settings, reopened under the C and American locales and back.
+class OtherLocale : public WindowTest {};
+
+TEST_F(OtherLocale, FiguresAndPanelsAreTheSameUnderEveryLocale) {
+    open();
+    typeFirstDay("48250", "48300", "48531");
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    typeAndTab("48600");
+    typeAndTab("48777");
+    window.reset();
+    for (const QLocale& running : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                   QLocale(QLocale::French, QLocale::France)}) {
+        const std::string mark = running.decimalPoint().toStdString();
+        SCOPED_TRACE(running.name().toStdString());
+        locale = running;
+        open();
+        const StatusPanels& panels = *window->statusPanels();
+        EXPECT_EQ(text("CoefPro").toStdString(), "0" + mark + "774193548387097");
+        EXPECT_EQ(text("JanvCoPerso").toStdString(), "0" + mark + "225806451612903");
+        EXPECT_EQ(panels.panelText(kProfessionalPanel).toStdString(), "Coefficient pro : 77" + mark + "42 %");
+        EXPECT_EQ(panels.panelText(kPersonalPanel).toStdString(), "Coefficient perso : 22" + mark + "58 %");
+        window.reset();
+    }
+}
+
 TEST(Language, QtSpeaksFrench) {
     ASSERT_TRUE(loadFrenchTranslations());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");

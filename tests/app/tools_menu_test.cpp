@@ -214,7 +214,7 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     EXPECT_TRUE(after.endsWith("Indemnités kilométriques : 798,00 €")) << after.toStdString();
     window->close();
     const QByteArray options = readFile(QStringLiteral("VardoM.ini"));
-    EXPECT_TRUE(options.contains("[Outils]\r\nVehiculeElectrique=1\r\n")) << options.toStdString();
+    EXPECT_TRUE(options.contains("[Outils 2026]\r\nVehiculeElectrique=1\r\n")) << options.toStdString();
     EXPECT_TRUE(options.contains("[Default]\r\nMois=1000000000000\r\n")) << options.toStdString();
 }
 

@@ -56,7 +56,7 @@ protected:
         WindowSetup setup;
         setup.filesFolder = folder();
         setup.programPath = folder() + "vardo";
-        setup.locale = QLocale(QLocale::French, QLocale::France);
+        setup.locale = locale;
         setup.today = [this] { return today; };
         setup.information = [this](QWidget*, const QString& text) { infos.push_back(text); };
         setup.saveFileName = [this](QWidget*) { return saveAsName; };
@@ -118,6 +118,7 @@ protected:
 
     QTemporaryDir dir;
     QDate today{2026, 12, 9};
+    QLocale locale{QLocale::French, QLocale::France};  // the regional settings the window runs under
     QString saveAsName;
     bool answer = true;  // to every question
     std::vector<QString> questions;

@@ -184,7 +184,7 @@ TEST_F(YearChartDialogTest, CostsAreComparedAsTheyAreTypedAndKept) {
               "Le choix entre frais réels et barème, et ses conditions, restent à vérifier par "
               "vous auprès de l'administration fiscale ou de votre comptable.");
     EXPECT_EQ(wrong, "« 100,50x » n'est pas un montant en euros (par exemple 4 500,00)");
-    EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("[Outils]\r\nFraisReels=100,50\r\n"));
+    EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("[Outils 2026]\r\nFraisReels=100,50\r\n"));
 
     choose("FraisReelsBareme", [&](QWidget* widget) {
         auto* dialog = qobject_cast<CostsDialog*>(widget);
@@ -192,7 +192,7 @@ TEST_F(YearChartDialogTest, CostsAreComparedAsTheyAreTypedAndKept) {
         EXPECT_EQ(dialog->costs()->text(), "100,50") << "kept from the last time";
         dialog->costs()->clear();
     });
-    EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("[Outils]\r\nFraisReels=\r\n"));
+    EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("[Outils 2026]\r\nFraisReels=\r\n"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import signal
 import subprocess
 import time
 
-from harness import VEHICULE, Display, Program, Skip, require, test_main, wait_until
+from harness import PATIENCE, VEHICULE, Display, Program, Skip, require, test_main, wait_until
 
 MONTHS = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre"]
@@ -24,7 +24,9 @@ ANNUAL = ["Bilan, coefficient pro", "Bilan, coefficient perso", "Bilan, kilomét
           "Bilan, total pro", "Bilan, total perso"]
 HEADER = ["Comptabilité", "Véhicule", "Année du véhicule", "Chevaux"]
 DAY_ROWS = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
-ANSWER_BOUND = 2.0  # seconds for one text question; Qt 6.4's own answer never came
+# Seconds for one text question, a bound on a hang (Qt 6.4's own answer never came), not a speed
+# goal: as generous as every wait on a loaded machine.
+ANSWER_BOUND = 2.0 * PATIENCE
 
 
 def day_name(year, month, day, half):

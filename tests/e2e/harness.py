@@ -77,14 +77,22 @@ def desktop_entry_keys(entry):
         return dict(line.rstrip("\n").split("=", 1) for line in handle if "=" in line)
 
 
+# Every bound of a wait is multiplied by this (VARDO_E2E_PATIENCE, 3 by default): a loaded
+# machine, another build beside the tests, only makes a passing test wait longer for its event.
+PATIENCE = float(os.environ.get("VARDO_E2E_PATIENCE", "3"))
+
+
 def wait_until(condition, timeout, what):
-    deadline = time.monotonic() + timeout
+    """Polls `condition` until it gives a true value, which is returned: a wait for an event (a
+    window, a file, a text, a log line), never a fixed pause; fails after timeout × PATIENCE s."""
+    bound = timeout * PATIENCE
+    deadline = time.monotonic() + bound
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)  # the polling interval, not a wait for anything
+    raise AssertionError(f"timed out after {bound:g} s waiting for {what}")
 
 
 def run(args, env=None, timeout=20, check=True):
@@ -106,7 +114,7 @@ class Display:
                                      pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as reported:
-            ready, _, _ = select.select([reported], [], [], 15)
+            ready, _, _ = select.select([reported], [], [], 15 * PATIENCE)
             number = reported.readline().strip() if ready else ""  # empty: the server gave up
         if not number:
             self.close()
@@ -330,7 +338,7 @@ class Program:
 
     def wait_exit(self, timeout=15):
         try:
-            self.process.wait(timeout)
+            self.process.wait(timeout * PATIENCE)
         except subprocess.TimeoutExpired:
             shown = self.visible_windows()
             self.process.kill()

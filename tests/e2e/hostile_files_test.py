@@ -15,7 +15,7 @@ import time
 from dataclasses import dataclass
 from functools import partial
 
-from harness import MAIN_TITLE, Display, Program, read_store, test_main
+from harness import MAIN_TITLE, PATIENCE, Display, Program, read_store, test_main
 
 START_LIMIT = 20  # seconds from launch to the main window, error boxes answered included
 BOX = "Vardo 1.0"
@@ -103,8 +103,9 @@ def run_case(display, installed, case):
             for message in case.start_messages:
                 answer_box(program, message.format(folder=program.folder, outside=outside))
             program.window = program.wait_window(MAIN_TITLE, START_LIMIT)
+            # A bound on a hang, not a speed goal (those live in bench/): as generous as every wait.
             started = time.monotonic() - launched
-            assert started < START_LIMIT, f"{case.name}: the window took {started:.1f} s"
+            assert started < START_LIMIT * PATIENCE, f"{case.name}: the window took {started:.1f} s"
             if case.during:
                 case.during(program, outside)
             program.press_alt_f4()

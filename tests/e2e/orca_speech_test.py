@@ -110,14 +110,16 @@ def listen(args, display, bus, debug_file):
                 return True
             # Orca writes its debug file in 8 KiB blocks and never flushes it: a lone Shift, which
             # the program ignores and Orca logs at length, pushes what it said so far to the file.
-            if time.monotonic() - (pokes[-1] if pokes else 0) > 0.5:
+            # One a second: a loaded Orca is not buried under keys it has still to take in.
+            if time.monotonic() - (pokes[-1] if pokes else 0) > 1:
                 pokes.append(time.monotonic())
                 program.key("shift")
             return False
         # Keys pressed while Orca still takes in the window's activation are lost on it: the
-        # window's title, then its first box, read first.
-        wait_until(lambda: said(MAIN_TITLE), 30, f"Orca reading the window; it said {spoken(debug_file)}")
-        wait_until(lambda: said(BOX_FIRST_READ), 30, f"Orca reading the first box; it said {spoken(debug_file)}")
+        # window's title, then its first box, read first. Orca walks the whole window (hundreds of
+        # boxes) before it speaks: on a loaded machine that has taken more than 30 s.
+        wait_until(lambda: said(MAIN_TITLE), 90, f"Orca reading the window; it said {spoken(debug_file)}")
+        wait_until(lambda: said(BOX_FIRST_READ), 60, f"Orca reading the first box; it said {spoken(debug_file)}")
         heard_in_order = expected_order()
         for text in heard_in_order[1:]:
             program.key("Tab")

@@ -6,6 +6,7 @@ allowance dialog with its electric check box, kept in the options file. The comm
 run with no display, say the same."""
 
 import os
+import re
 import shutil
 import subprocess
 
@@ -135,7 +136,7 @@ def scenario(args):
             assert values["JanvM03"] == "10260" and values["JanvKMPro"] == "250", values["JanvKMPro"]
             with open(program.path("VardoM.ini"), "rb") as handle:
                 options = handle.read()
-            assert options.startswith(b"[Outils]\r\n") and b"\r\nVehiculeElectrique=1\r\n" in options, options
+            assert re.search(rb"\[Outils \d{4}\]\r\nVehiculeElectrique=1\r\n", options), options
             assert b"[Default]\r\nMois=1000000000000\r\n" in options, options
 
             assert command(program, "--controle") == (0, "Aucune anomalie.\n", "")

@@ -216,6 +216,15 @@ def scenario(args):
             assert filecmp.cmp(program.store, first_store, shallow=False), \
                 "the year stored after the restart differs from the one stored before"
 
+            if decimal == "." and locale_available("fr_FR.UTF-8"):
+                # The same year under French settings: its figures derived again with the comma.
+                program.env.update(LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8")
+                program.start()
+                program.focus()
+                program.screenshot(os.path.join(args.artifacts, f"{tag}-bilan-under-fr_FR.png"))
+                program.close_with_alt_f4()
+                check_store(program, ",")
+
 
 if __name__ == "__main__":
     test_main(scenario)

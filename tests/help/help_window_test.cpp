@@ -14,6 +14,8 @@
 
 #include "app/help/help_access.h"
 #include "app/help/help_topics.h"
+#include "ledger/dates.h"
+#include "ledger/ledger.h"
 
 namespace {
 
@@ -189,6 +191,31 @@ TEST(HelpPagesTest, TheFilesPageNamesEveryFileOfTheProgramFolder) {
                              "dossier du programme", "~/.local/share/vardo",
                              "$XDG_DATA_HOME/vardo", "vardo --help"}) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(name))) << name;
+    }
+}
+
+// "Premiers pas" starts the log at the month it starts: its October example, typed into the
+// ledger, gives the figures the page states, and so does the January reading it warns against.
+TEST(HelpPagesTest, TheFirstStepsExampleGivesTheFiguresItStates) {
+    QTextBrowser browser;
+    browser.setSource(vardo::helpPageUrl(QStringLiteral("premiers_pas.html")));
+    const QString shown = browser.toPlainText();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("même si vous commencez")));
+    for (const char* january : {"0", "40000"}) {
+        vardo::FormModel form;
+        vardo::Ledger ledger(form, vardo::Regional{','}, [] { return vardo::toDateTime(2026, 12, 9); });
+        form.setText(vardo::balanceField(vardo::kJanuary, vardo::Balance::KMIn), january);
+        ledger.leaveInitialReading(vardo::kJanuary);
+        form.setText(vardo::balanceField(vardo::kOctober, vardo::Balance::KMIn), "48250");
+        ledger.leaveInitialReading(vardo::kOctober);
+        const char* days[][2] = {{"48260", "48400"}, {"48420", "48530"}};
+        for (int d = 1; d <= 2; ++d) {
+            form.setText(vardo::morningField(vardo::kOctober, d), days[d - 1][0]);
+            form.setText(vardo::eveningField(vardo::kOctober, d), days[d - 1][1]);
+            ledger.leaveEvening(vardo::kOctober, d);
+        }
+        const std::string percent = form.panel(vardo::kProfessionalPanel).substr(18);
+        EXPECT_TRUE(shown.contains(QString::fromStdString(percent))) << january << ": " << percent;
     }
 }
 

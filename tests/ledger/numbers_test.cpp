@@ -78,7 +78,10 @@ TEST(ReadDecimal, LocaleSeparatorAndFailures) {
     EXPECT_DOUBLE_EQ(static_cast<double>(readDecimal("0.6", '.')), 0.6);
     EXPECT_DOUBLE_EQ(static_cast<double>(readDecimal("-1,5E-6", ',')), -1.5e-6);
     EXPECT_DOUBLE_EQ(static_cast<double>(readDecimal(" 1 ", ',')), 1.0);
-    for (const char* bad : {"", "0.6", "abc", "1,2,3", "E5", "1E"})
+    // A year saved under another locale.
+    EXPECT_DOUBLE_EQ(static_cast<double>(readDecimal("0.6", ',')), 0.6);
+    EXPECT_DOUBLE_EQ(static_cast<double>(readDecimal("0,6", '.')), 0.6);
+    for (const char* bad : {"", "abc", "1,2,3", "1.2,3", "E5", "1E"})
         EXPECT_EQ(errorOf([&] { readDecimal(bad, ','); }),
                   std::string("'") + bad + "' n'est pas une valeur en virgule flottante correcte")
             << bad;

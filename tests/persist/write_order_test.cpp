@@ -75,7 +75,7 @@ const Writer kWriters[] = {
     {"options", "VardoM.ini", true,
      [](const std::string& folder) { saveOptions(AYear(), folder); }},
     {"tools' options", "VardoM.ini", true,
-     [](const std::string& folder) { writeElectric(folder, true); }},
+     [](const std::string& folder) { writeElectric(folder, 2026, true); }},
     {"start-up copy", "Vardo.vrd", true,
      [](const std::string& folder) {
          writeBytes(folder + "Vardo", "[frmVardo]\r\nJanvM01=12500\r\n");

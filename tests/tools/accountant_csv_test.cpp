@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -310,6 +311,9 @@ const TextCase kTexts[] = {
     {"space_first", " =1", " =1"},
     {"apostrophe_first", "'Clio", "'Clio"},
     {"digits", "2019", "2019"},
+    {"negative_figure", "-435", "-435"},
+    {"percentage", "-71,43 %", "-71,43 %"},
+    {"minus_then_digits_and_more", "-1+2", "'-1+2"},
     {"empty", "", ""},
 };
 
@@ -317,18 +321,34 @@ TEST(SpreadsheetText, FormulaStartsAreWrittenAsText) {
     for (const TextCase& c : kTexts) EXPECT_EQ(spreadsheetText(c.typed), c.written) << c.name;
 }
 
-TEST_F(AccountantCsv, HeaderTextsNeverBecomeFormulas) {
-    enterYear();
-    set("aledVehicule", "=1+1");
-    set("aledAnnee", "+2019");
-    set("aledChevaux", "@5");
-    const Rows rows = exported();
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"Véhicule", "'=1+1"}));
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"Année du véhicule", "'+2019"}));
-    EXPECT_EQ(rows[3], (std::vector<std::string>{"Chevaux", "'@5"}));
-    for (const auto& row : rows)
-        for (const std::string& cell : row)
-            EXPECT_TRUE(cell.empty() || (cell[0] != '=' && cell[0] != '@' && cell[0] != '+')) << cell;
+// Every text cell, whatever its source, reaches the spreadsheet as text: the formula planted in
+// it comes out once, guarded, and no cell starts a formula.
+TEST_F(AccountantCsv, NoTextCellBecomesAFormula) {
+    const std::string formula = "=HYPERLINK(\"x\")";
+    const struct {
+        const char* source;
+        std::function<void(JournalWitness&)> plant;
+    } rows[] = {
+        {"vehicle", [&](JournalWitness&) { set("aledVehicule", formula); }},
+        {"vehicle year", [&](JournalWitness&) { set("aledAnnee", formula); }},
+        {"horsepower", [&](JournalWitness&) { set("aledChevaux", formula); }},
+        {"journal date", [&](JournalWitness& journal) { journal.when = formula; }},
+        {"journal fingerprint", [&](JournalWitness& journal) { journal.fingerprint = formula; }},
+    };
+    for (const auto& row : rows) {
+        enterYear();
+        JournalWitness journal{std::string(64, 'a'), 3, "09/12/2026 18:02"};
+        row.plant(journal);
+        int guarded = 0;
+        for (const auto& cells : readCsv(std::string_view(accountantCsv(form, false, journal)).substr(3)))
+            for (const std::string& cell : cells) {
+                guarded += cell == "'" + formula;
+                EXPECT_TRUE(cell.empty() || std::string_view("=+@\t\r").find(cell[0]) == std::string::npos)
+                    << row.source << ": " << cell;
+                EXPECT_TRUE(!cell.starts_with('-') || isNumber(cell)) << row.source << ": " << cell;
+            }
+        EXPECT_EQ(guarded, 1) << row.source;
+    }
 }
 
 TEST(CsvField, QuotedOnlyWhenNeeded) {

@@ -53,6 +53,33 @@ FormModel& header(FormModel& form, const char* year, const char* horsepower) {
     return form;
 }
 
+// From the typed horsepower to the amount, on both sides of each band edge (3/4, 6/7 CV) and
+// each bracket edge, electric or not: a band or a bracket moved by one prices some row wrongly.
+TEST(ScaleEdges, TypedHorsepowerAndDistanceToTheAmount) {
+    const std::int64_t distances[] = {5000, 5001, 20000, 20001};
+    const struct {
+        const char* horsepower;
+        const char* band;
+        std::int64_t cents[4], electricCents[4];
+    } rows[] = {
+        {"3", "3 CV et moins", {264500, 264532, 738500, 740037}, {317400, 317438, 886200, 888044}},
+        {"4", "4 CV", {303000, 303034, 813000, 814041}, {363600, 363641, 975600, 976849}},
+        {"6", "6 CV", {332500, 332737, 893700, 894045}, {399000, 399285, 1072440, 1072854}},
+        {"7", "7 CV et plus", {348500, 348539, 939500, 940047}, {418200, 418247, 1127400, 1128056}},
+    };
+    for (const auto& row : rows)
+        for (int d = 0; d < 4; ++d)
+            for (const bool electric : {false, true}) {
+                FormModel form;
+                const Allowance allowance = mileageAllowance(
+                    header(form, "2025", row.horsepower), yearFigures(distances[d]), electric);
+                const std::string name = std::string(row.horsepower) + " CV " +
+                                         std::to_string(distances[d]) + (electric ? " km électrique" : " km");
+                EXPECT_EQ(allowance.cents, (electric ? row.electricCents : row.cents)[d]) << name;
+                EXPECT_EQ(allowance.lines.at(1), std::string("Puissance fiscale : ") + row.band) << name;
+            }
+}
+
 TEST(FiscalScales, PublishedYearsOldestFirst) {
     std::vector<int> years;
     for (const YearScale& scale : fiscalScales()) years.push_back(scale.year);

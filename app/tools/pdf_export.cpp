@@ -27,6 +27,7 @@ QString askPdfFileName(QWidget* parent, const QString& suggested) {
 PdfExport::PdfExport(ToolsHost& host, QMenu* fileMenu, QAction* before,
                      std::function<void(const QString&)> notify, QObject* parent)
     : QObject(parent), host_(host), notify_(std::move(notify)) {
+    setObjectName(QStringLiteral("PdfExport"));
     auto* action = new QAction(QString::fromUtf8("&Exporter en PDF…"), fileMenu);
     action->setObjectName(QStringLiteral("ExporterPDF"));
     fileMenu->insertAction(before, action);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <utility>
 
 #include "ledger/error.h"
@@ -15,12 +16,24 @@
 namespace vardo {
 namespace {
 
-// The report starts at the top-left corner of what the printer can print: no margins beyond
-// the printer's own unprintable edges.
-void useWholePrintableArea(QPrinter& printer) {
+// The report starts at the top-left corner of its printable area: the margins chosen, but never
+// less than the printer's unprintable edges nor than kLeastMarginMm, so that no printer cuts the
+// first letters of a line (the printer's own edges are often reported as none at all).
+constexpr qreal kLeastMarginMm = 15;
+
+void keepInsidePrintableArea(QPrinter& printer) {
     printer.setFullPage(false);
     const QPageLayout layout = printer.pageLayout();
-    printer.setPageMargins(layout.minimumMargins(), layout.units());
+    const QMarginsF chosen = layout.margins(QPageLayout::Millimeter);
+    const QMarginsF least = QPageLayout(layout.pageSize(), layout.orientation(),
+                                        layout.minimumMargins(), layout.units())
+                                .margins(QPageLayout::Millimeter);
+    auto side = [](qreal a, qreal b) { return std::max({a, b, kLeastMarginMm}); };
+    printer.setPageMargins(QMarginsF(side(chosen.left(), least.left()),
+                                     side(chosen.top(), least.top()),
+                                     side(chosen.right(), least.right()),
+                                     side(chosen.bottom(), least.bottom())),
+                           QPageLayout::Millimeter);
 }
 
 class PrintingFlag {
@@ -71,7 +84,7 @@ void PrintService::run(QWidget* parent, const std::string& jobName,
     if (!printer_) {
         if (!platform_.hasDefaultPrinter()) throw Error(std::string(kNoDefaultPrinter));
         printer_ = platform_.makePrinter();
-        useWholePrintableArea(*printer_);
+        keepInsidePrintableArea(*printer_);
     }
     if (printing_) {
         // The running document keeps its printer and settings: this dialog works on a copy.
@@ -83,7 +96,7 @@ void PrintService::run(QWidget* parent, const std::string& jobName,
     }
     printer_->setDocName(docName);
     if (!platform_.confirm(*printer_, parent)) return;
-    useWholePrintableArea(*printer_);  // the printer chosen may have other edges
+    keepInsidePrintableArea(*printer_);  // the printer chosen may have other edges
     PrintingFlag flag(printing_);
     document(*printer_);
 }

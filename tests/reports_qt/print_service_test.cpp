@@ -134,12 +134,15 @@ TEST_F(PrintServiceTest, EveryLineInOrderWithThePageBreaksOfTheLayout) {
     EXPECT_EQ(testing::firstDifference(pdfPages(path("a.pdf")), expected), "");
 }
 
-// Margins and copies chosen in the dialog: the text still starts at the printable area's corner,
-// and the copies are the printer's to make.
+// Margins and copies chosen in the dialog: the text starts at the printable area's corner, the
+// margins chosen but never less than 15 mm (a PDF printer has no unprintable edge: none chosen
+// would put the text at the paper's very edge), and the copies are the printer's to make.
 TEST_F(PrintServiceTest, StartsAtTheTopLeftCornerInTheFontAtEightPointsAndLeavesCopiesToThePrinter) {
+    constexpr double kPointsPerMm = 72 / 25.4;
+    for (const double margin : {0.0, 20.0}) {
     PrintService::Platform platform = pdfPlatform(path("a.pdf"));
-    platform.confirm = [](QPrinter& printer, QWidget*) {
-        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    platform.confirm = [margin](QPrinter& printer, QWidget*) {
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         printer.setCopyCount(3);
         return true;
     };
@@ -149,14 +152,16 @@ TEST_F(PrintServiceTest, StartsAtTheTopLeftCornerInTheFontAtEightPointsAndLeaves
     EXPECT_EQ(pdfPages(path("a.pdf")).size(), 1u) << "one copy in the document";
     const auto words = testing::firstPageWords(path("a.pdf"));
     ASSERT_EQ(words.size(), 3u) << words[0].word << " " << words[1].word;
-    EXPECT_LT(words[0].xMin, 1.0);
-    EXPECT_LT(words[0].yMin, 3.0);
+    const double corner = std::max(margin, 15.0) * kPointsPerMm;
+    EXPECT_NEAR(words[0].xMin, corner, 1.0) << margin;
+    EXPECT_NEAR(words[0].yMin, corner, 3.0) << margin;
     QPrinter& printer = *service.currentPrinter();
     const QFontMetrics metrics(reportFont(QFont("Liberation Sans", 14)), &printer);
     const double points = 72.0 / printer.resolution();
     EXPECT_NEAR(words[1].yMin - words[0].yMin, (metrics.height() + 2) * points, 0.3);
     EXPECT_NEAR(words[2].yMin - words[1].yMin, (2 * metrics.height() + 2) * points, 0.3);
     EXPECT_NEAR(words[0].yMax - words[0].yMin, metrics.height() * points, 1.5);
+    }
 }
 
 // Just enough lines for the break after the last one to pass the page limit: the document

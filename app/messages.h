@@ -12,6 +12,10 @@ inline constexpr const char* kNoDisplay =
     "Les options --controle, --verifier, --export-csv, --bareme, --graphique et --pdf fonctionnent "
     "sans affichage.";
 
+// A print command with no printer installed.
+inline constexpr const char* kNoPrinterQuestion =
+    "Aucune imprimante n'est installée.\n\nEnregistrer ce rapport dans un fichier PDF ?";
+
 // "Commencer nouvelle année": the question, with the archive's name when the year is kept.
 inline QString newYearQuestion(const std::string& archiveFile) {
     QString question = QString::fromUtf8("Commencer une nouvelle année ?\n\nToutes les cases seront "

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <utility>
 
 #include "ledger/error.h"
+#include "persist/messages.h"
 #include "reports/print_messages.h"
 #include "reports/qt/print_dialog.h"
 #include "reports/qt/print_document.h"
@@ -55,6 +57,7 @@ PrintService::Platform PrintService::systemPlatform() {
         [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); },
         runPrintDialog,
         [] { QCoreApplication::processEvents(); },
+        {},  // the window offers its PDF in place of a missing printer
     };
 }
 
@@ -82,7 +85,10 @@ void PrintService::run(QWidget* parent, const std::string& jobName,
                        const std::function<void(QPrinter&)>& document) {
     const QString docName = QString::fromStdString(jobName);
     if (!printer_) {
-        if (!platform_.hasDefaultPrinter()) throw Error(std::string(kNoDefaultPrinter));
+        if (!platform_.hasDefaultPrinter()) {
+            if (offerPdf(parent, docName, document)) return;
+            throw Error(std::string(kNoDefaultPrinter));
+        }
         printer_ = platform_.makePrinter();
         keepInsidePrintableArea(*printer_);
     }
@@ -99,6 +105,26 @@ void PrintService::run(QWidget* parent, const std::string& jobName,
     keepInsidePrintableArea(*printer_);  // the printer chosen may have other edges
     PrintingFlag flag(printing_);
     document(*printer_);
+}
+
+bool PrintService::offerPdf(QWidget* parent, const QString& docName,
+                            const std::function<void(QPrinter&)>& document) {
+    if (!platform_.choosePdfFile || printing_) return false;
+    const QString file = platform_.choosePdfFile(parent, docName);
+    if (file.isEmpty()) return true;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setDocName(docName);
+    keepInsidePrintableArea(pdf);
+    PrintingFlag flag(printing_);
+    try {
+        document(pdf);
+    } catch (const Error&) {
+        throw Error(formatMessage(std::string(kWriteFailure), file.toStdString()));
+    }
+    return true;
 }
 
 }  // namespace vardo

@@ -1,7 +1,9 @@
 // Fichier > "Exporter en PDF…" in a real window: its place after the year's print item, outside
 // the stored menu table, the file written where the user chose, the notice in the status bar.
 #include <QMenu>
+#include <QPushButton>
 
+#include "app/messages.h"
 #include "app/tools/pdf_export.h"
 #include "app/window/status_bar.h"
 #include "window_fixture.h"
@@ -35,6 +37,28 @@ TEST_F(WindowTest, ExportInPdfWritesTheYearWhereChosenAndSaysSo) {
               QString::fromUtf8("Relevé PDF enregistré : ") + target);
     EXPECT_FALSE(readFile(QStringLiteral("VARDO.INI")).contains("ExporterPDF"))
         << "the stored year keeps its keys";
+}
+
+// No printer installed: "Imprimer" asks whether to save a PDF, then saves the month's report
+// where the user chose and says so; answered "Non", nothing is written.
+TEST_F(WindowTest, WithoutAPrinterPrintingOffersAPdfOfTheSameReport) {
+    const QString target = dir.filePath(QStringLiteral("janvier.pdf"));
+    adjustSetup = [&](WindowSetup& setup) {
+        setup.printPlatform->hasDefaultPrinter = [] { return false; };
+        setup.pdfFileName = [&](QWidget*, const QString&) { return target; };
+    };
+    open();
+    for (const bool yes : {false, true}) {
+        answer = yes;
+        questions.clear();
+        window->findChild<QPushButton*>(QStringLiteral("btnImpJanv"))->click();
+        settle();
+        EXPECT_EQ(questions, std::vector<QString>{QString::fromUtf8(kNoPrinterQuestion)});
+        EXPECT_EQ(QFileInfo::exists(target), yes);
+    }
+    EXPECT_TRUE(readFile(QStringLiteral("janvier.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(window->statusPanels()->notice(Notice::Information),
+              QString::fromUtf8("Rapport enregistré en PDF : ") + target);
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(PrintServiceTest, ADrawingGoesThroughTheSameStepsOnOnePage) {
     EXPECT_FALSE(area.isEmpty());
     EXPECT_EQ(pdfPages(file), (testing::Pages{{"Graphiquedel'année"}}));
 
-    PrintService none({[] { return false; }, {}, {}, {}});
+    PrintService none({[] { return false; }, {}, {}, {}, {}});
     expectError([&] { none.printDrawing(nullptr, draw, "x"); }, "Aucune imprimante par défaut sélectionnée");
 }
 
@@ -282,6 +282,46 @@ TEST(ReportFont, TheWindowFontAtEightPointsRegular) {
     EXPECT_EQ(font.pointSize(), 8);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
+}
+
+// No printer installed: the same lines saved as a PDF where the user chooses, inside the same
+// margins; declined, nothing at all; a file that cannot be written, said as such.
+TEST_F(PrintServiceTest, WithoutAPrinterTheReportCanBeSavedAsAPdf) {
+    const struct {
+        const char* name;
+        QString chosen;
+        bool written;
+        const char* error;
+    } rows[] = {
+        {"saved", path("sans.pdf"), true, nullptr},
+        {"declined", QString(), false, nullptr},
+        {"folder missing", path("absent/sans.pdf"), false, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrintService::Platform platform = pdfPlatform(path("unused.pdf"));
+        platform.hasDefaultPrinter = [] { return false; };
+        QString offeredFor;
+        platform.choosePdfFile = [&](QWidget*, const QString& job) {
+            offeredFor = job;
+            return row.chosen;
+        };
+        PrintService service(platform);
+        const std::vector<std::string> lines{"KILOMETRAGE DE : JANVIER 2026", "", "Fin"};
+        if (QString(row.name) == "folder missing") {
+            expectError([&] { service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026"); },
+                        ("Impossible d'écrire dans " + row.chosen.toStdString()).c_str());
+        } else {
+            service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026");
+        }
+        EXPECT_EQ(offeredFor, "Vardo - Janvier 2026");
+        EXPECT_EQ(service.currentPrinter(), nullptr) << "no printer was made current";
+        EXPECT_EQ(QFile::exists(row.chosen), row.written);
+        if (!row.written) continue;
+        EXPECT_EQ(pdfPages(row.chosen),
+                  (testing::Pages{{"KILOMETRAGEDE:JANVIER2026", "Fin"}}));
+        EXPECT_GE(testing::firstPageWords(row.chosen).at(0).xMin, 15 / 25.4 * 72 - 0.5);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reports/qt/accountant_pdf.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -90,6 +92,13 @@ public:
     }
 
     qreal height(const DocumentLine& line) const {
+        const qreal below = line.style == LineStyle::Title ? 8 * point_ : 2 * point_;
+        // A day's figures never wrap: one line of the row's font, measured once.
+        if (line.style == LineStyle::Row) {
+            if (rowHeight_ == 0)
+                rowHeight_ = QFontMetricsF(styleFont(LineStyle::Row), painter_.device()).height();
+            return rowHeight_ + below;
+        }
         painter_.setFont(styleFont(line.style));
         const std::vector<Cell> boxes = cells(line, 0);
         qreal text = 0;
@@ -99,17 +108,22 @@ public:
             text = std::max(text, painter_.boundingRect(box, qt(line.cells[i]), option(boxes[i]))
                                       .height());
         }
-        const qreal below = line.style == LineStyle::Title ? 8 * point_ : 2 * point_;
         return above(line) + text + below;
     }
 
     void draw(const DocumentLine& line, qreal top) {
-        painter_.setFont(styleFont(line.style));
+        if (current_ != line.style) {
+            current_ = line.style;
+            painter_.setFont(styleFont(line.style));
+        }
         const std::vector<Cell> boxes = cells(line, top + above(line));
         for (std::size_t i = 0; i < boxes.size() && i < line.cells.size(); ++i) {
             QRectF box = boxes[i].box;
             box.setHeight(1e9);
-            painter_.drawText(box, qt(line.cells[i]), option(boxes[i]));
+            if (line.style == LineStyle::Row)
+                painter_.drawText(box, static_cast<int>(boxes[i].align), qt(line.cells[i]));
+            else
+                painter_.drawText(box, qt(line.cells[i]), option(boxes[i]));
         }
     }
 
@@ -124,6 +138,8 @@ private:
     QPainter& painter_;
     qreal width_;
     qreal point_;
+    mutable qreal rowHeight_ = 0;
+    std::optional<LineStyle> current_;  // the painter's font
 };
 
 struct Placed {

@@ -13,22 +13,15 @@ namespace {
 
 TEST_F(WindowTest, ExportInPdfWritesTheYearWhereChosenAndSaysSo) {
     open();
-    QMenu* file = window->menuItem(Menu::File)->menu();
-    const QList<QAction*> items = file->actions();
-    const auto at = items.indexOf(window->menuItem(Menu::PrintAnnual));
-    ASSERT_GE(at, 0);
-    QAction* item = items.value(at + 1);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->objectName(), "ExporterPDF");
+    const QList<QAction*> items = window->menuItem(Menu::File)->menu()->actions();
+    QAction* item = items.value(items.indexOf(window->menuItem(Menu::PrintAnnual)) + 1);
+    ASSERT_EQ(item->objectName(), "ExporterPDF");
     EXPECT_EQ(item->text(), QString::fromUtf8("&Exporter en PDF…"));
 
     QString suggested;
     const QString target = dir.filePath(QStringLiteral("compta.pdf"));
     window->findChild<PdfExport*>(QStringLiteral("PdfExport"))->fileName =
-        [&](QWidget*, const QString& name) {
-            suggested = name;
-            return target;
-        };
+        [&](QWidget*, const QString& name) { return suggested = name, target; };
     item->trigger();
     settle();
     EXPECT_EQ(QFileInfo(suggested).fileName(), "vardo_2026.pdf");

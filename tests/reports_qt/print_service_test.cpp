@@ -287,40 +287,26 @@ TEST(ReportFont, TheWindowFontAtEightPointsRegular) {
 // No printer installed: the same lines saved as a PDF where the user chooses, inside the same
 // margins; declined, nothing at all; a file that cannot be written, said as such.
 TEST_F(PrintServiceTest, WithoutAPrinterTheReportCanBeSavedAsAPdf) {
-    const struct {
-        const char* name;
-        QString chosen;
-        bool written;
-        const char* error;
-    } rows[] = {
-        {"saved", path("sans.pdf"), true, nullptr},
-        {"declined", QString(), false, nullptr},
-        {"folder missing", path("absent/sans.pdf"), false, nullptr},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
+    const std::vector<std::string> lines{"KILOMETRAGE DE : JANVIER 2026", "", "Fin"};
+    // The file chosen, and the error expected ("": none).
+    for (const auto& [chosen, error] : {std::pair{path("sans.pdf"), std::string()},
+                                        {QString(), std::string()},  // declined
+                                        {path("absent/sans.pdf"), std::string("Impossible d'écrire dans ") +
+                                                                      path("absent/sans.pdf").toStdString()}}) {
         PrintService::Platform platform = pdfPlatform(path("unused.pdf"));
         platform.hasDefaultPrinter = [] { return false; };
         QString offeredFor;
-        platform.choosePdfFile = [&](QWidget*, const QString& job) {
-            offeredFor = job;
-            return row.chosen;
-        };
+        platform.choosePdfFile = [&](QWidget*, const QString& job) { return offeredFor = job, chosen; };
         PrintService service(platform);
-        const std::vector<std::string> lines{"KILOMETRAGE DE : JANVIER 2026", "", "Fin"};
-        if (QString(row.name) == "folder missing") {
-            expectError([&] { service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026"); },
-                        ("Impossible d'écrire dans " + row.chosen.toStdString()).c_str());
-        } else {
-            service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026");
-        }
+        auto print = [&] { service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026"); };
+        error.empty() ? print() : expectError(print, error.c_str());
         EXPECT_EQ(offeredFor, "Vardo - Janvier 2026");
         EXPECT_EQ(service.currentPrinter(), nullptr) << "no printer was made current";
-        EXPECT_EQ(QFile::exists(row.chosen), row.written);
-        if (!row.written) continue;
-        EXPECT_EQ(pdfPages(row.chosen),
-                  (testing::Pages{{"KILOMETRAGEDE:JANVIER2026", "Fin"}}));
-        EXPECT_GE(testing::firstPageWords(row.chosen).at(0).xMin, 15 / 25.4 * 72 - 0.5);
+        const bool written = !chosen.isEmpty() && error.empty();
+        EXPECT_EQ(QFile::exists(chosen), written) << chosen.toStdString();
+        if (!written) continue;
+        EXPECT_EQ(pdfPages(chosen), (testing::Pages{{"KILOMETRAGEDE:JANVIER2026", "Fin"}}));
+        EXPECT_GE(testing::firstPageWords(chosen).at(0).xMin, 15 / 25.4 * 72 - 0.5);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "reports/qt/print_service.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "ledger/error.h"
@@ -112,16 +114,24 @@ bool PrintService::offerPdf(QWidget* parent, const QString& docName,
     if (!platform_.choosePdfFile || printing_) return false;
     const QString file = platform_.choosePdfFile(parent, docName);
     if (file.isEmpty()) return true;
+    // Printed beside the file, then put in its place: a file replaced is never left half written.
+    const QString draft = file + QStringLiteral(".vardo-tmp");
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file);
+    pdf.setOutputFileName(draft);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setDocName(docName);
     keepInsidePrintableArea(pdf);
     PrintingFlag flag(printing_);
+    bool written = false;
     try {
         document(pdf);
+        written = std::rename(QFile::encodeName(draft).constData(),
+                              QFile::encodeName(file).constData()) == 0;
     } catch (const Error&) {
+    }
+    if (!written) {
+        QFile::remove(draft);
         throw Error(formatMessage(std::string(kWriteFailure), file.toStdString()));
     }
     return true;

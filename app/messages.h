@@ -9,8 +9,12 @@ namespace vardo::app {
 // The window asked for where there is no display at all.
 inline constexpr const char* kNoDisplay =
     "aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY) : la fenêtre ne peut pas s'ouvrir. "
-    "Les options --controle, --verifier, --export-csv, --bareme et --graphique fonctionnent "
+    "Les options --controle, --verifier, --export-csv, --bareme, --graphique et --pdf fonctionnent "
     "sans affichage.";
+
+// A print command with no printer installed.
+inline constexpr const char* kNoPrinterQuestion =
+    "Aucune imprimante n'est installée.\n\nEnregistrer ce rapport dans un fichier PDF ?";
 
 // "Commencer nouvelle année": the question, with the archive's name when the year is kept.
 inline QString newYearQuestion(const std::string& archiveFile) {

@@ -1,5 +1,6 @@
 // The annual report laid out and drawn on a PDF printer, against the floor of drawing the same
-// runs at fixed, already known positions with no layout. Without Qt, only the report text and
+// runs at fixed, already known positions with no layout; the accountant's PDF of the same year
+// (derivation, document and layout included), to be within twice the printed report. Without Qt, only the report text and
 // the layout on a surface that draws nothing.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "reports/accountant_document.h"
+#include "reports/qt/accountant_pdf.h"
 #include "reports/qt/print_document.h"
 #endif
 
@@ -162,6 +165,20 @@ void BM_AnnualReportFixedPositionsFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnnualReportFixedPositionsFloor)->Unit(benchmark::kMillisecond);
+
+void BM_AccountantPdfOfTheYear(benchmark::State& state) {
+    ensureApplication();
+    FormModel form;
+    samples::fillSampleYear(form, "Fourgon");
+    const DocumentNotes notes{{"Barème kilométrique 2024 des voitures",
+                               "Indemnités kilométriques : 5 825,73 €"},
+                              "Empreinte du journal : " + std::string(64, 'a')};
+    for (auto _ : state) {
+        const DerivedYear figures = deriveYear(form, 2024, ',');
+        benchmark::DoNotOptimize(accountantPdf(accountantDocument(form, figures, notes)));
+    }
+}
+BENCHMARK(BM_AccountantPdfOfTheYear)->Unit(benchmark::kMillisecond);
 
 #endif
 

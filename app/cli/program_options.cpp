@@ -81,6 +81,18 @@ constexpr std::array kOptions{
                       .description = "enregistre le graphique de l'année (image PNG ou SVG)",
                       .exitCodes = "0 : l'image est écrite ; 2 : une erreur",
                       .command = &chartCommand},
+    CommandLineOption{.name = "--pdf",
+                      .argument = OptionArgument::Required,
+                      .argumentName = "FICHIER",
+                      .description = "enregistre le relevé de l'année pour le comptable (PDF)",
+                      .exitCodes = "0 : le fichier est écrit ; 2 : une erreur",
+                      .command = &pdfCommand},
+    CommandLineOption{.name = kMonthOption,
+                      .argument = OptionArgument::Required,
+                      .argumentName = "N",
+                      .description = "avec --pdf : le relevé du mois N seul (de 1 à 12)",
+                      .exitCodes = "0 : le fichier est écrit ; 2 : une erreur",
+                      .modifies = "--pdf"},
 };
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "ledger/error.h"
 #include "ledger/ledger.h"
 #include "persist/files_folder.h"
+#include "reports/qt/accountant_pdf.h"
 #include "tools/accountant_csv.h"
+#include "tools/accountant_notes.h"
 #include "tools/costs_comparison.h"
 #include "tools/journal_check.h"
 #include "tools/mileage_scale.h"
@@ -49,6 +51,16 @@ void withToolkit(const std::function<void()>& draw) {
     char* argv[] = {name, nullptr};
     QApplication toolkit(argc, argv);
     draw();
+}
+
+// "--mois N": 1 to 12, as a 0-based month.
+int monthArgument(const std::string& text) {
+    if (text.size() <= 2 && !text.empty() &&
+        text.find_first_not_of("0123456789") == std::string::npos) {
+        const int month = std::stoi(text);
+        if (month >= 1 && month <= kMonths) return month - 1;
+    }
+    throw Error("Le mois « " + text + " » n'existe pas : donnez son numéro, de 1 à 12");
 }
 
 }  // namespace
@@ -103,6 +115,20 @@ int allowanceCommand(const Invocation& call) {
         const Allowance result = mileageAllowance(form, figures, electric);
         for (const std::string& line : result.lines) call.out << line << '\n';
         return result.cents ? 0 : kToolFound;
+    });
+}
+
+int pdfCommand(const Invocation& call) {
+    const std::string& folder = call.places.files.path;
+    const auto month = call.line.modifiers.find(kMonthOption);
+    return runOnStoredYear(call, folder, [&](const FormModel& form) {
+        std::optional<int> chosen;
+        if (month != call.line.modifiers.end()) chosen = monthArgument(month->second);
+        const DerivedYear figures = deriveStoredYear(form);
+        const AccountantDocument document =
+            accountantDocument(form, figures, accountantNotes(form, figures, folder), chosen);
+        withToolkit([&] { writeAccountantPdf(document, *call.line.argument); });
+        return 0;
     });
 }
 

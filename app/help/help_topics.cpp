@@ -20,6 +20,7 @@ const QList<HelpTopic>& helpContents() {
         {QStringLiteral("La page « Bilan » et les coefficients"), QStringLiteral("bilan.html")},
         {QStringLiteral("Sauvegarder le bilan annuel"), QStringLiteral("sauvegarde.html")},
         {QStringLiteral("Imprimer"), QStringLiteral("impression.html")},
+        {QStringLiteral("Le relevé PDF pour le comptable"), QStringLiteral("releve_pdf.html")},
         {QStringLiteral("Commencer une nouvelle année"), QStringLiteral("nouvelle_annee.html")},
         {QStringLiteral("Contrôler les relevés"), QStringLiteral("controle.html")},
         {QStringLiteral("Exporter pour le comptable"), QStringLiteral("export_comptable.html")},

@@ -19,6 +19,7 @@
 #include "app/window/page_control.h"
 #include "app/window/regional.h"
 #include "app/window/status_bar.h"
+#include "app/tools/pdf_export.h"
 #include "app/tools/tools_menu.h"
 #include "app/window/utf8.h"
 #include "app/window/year_saver.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     marks_ = std::make_unique<AnomalyMarks>(form_, [this](FieldId id) { return field(id); });
     connectCommands();
     menuBar()->insertMenu(menuItem(Menu::Help), (new ToolsMenu(*this, this))->menu());
+    new PdfExport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2),
+                  [this](const QString& text) { status_->post(Notice::Information, text); }, this);
     aboutBox_ = new AboutBox(this);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
     setErrorBoxParent(this);

@@ -55,6 +55,8 @@ struct WindowSetup {
     std::function<QString(QWidget*)> saveFileName;
     // The printing platform (print dialog, printer); empty: the system's.
     std::optional<PrintService::Platform> printPlatform;
+    // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
+    std::function<QString(QWidget*, const QString& suggested)> pdfFileName;
 };
 
 inline constexpr const char* kWindowCaption = kProgramCaption;
@@ -132,6 +134,8 @@ public:
     DerivedYear figures() const override { return ledger_->derive(); }
     // The question box, or what the setup puts in its place.
     bool ask(const QString& text);
+    // With no printer: asks whether to save the report as a PDF, then where; empty: declined.
+    QString choosePdfInsteadOfPrinter(QWidget* parent, const QString& jobName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

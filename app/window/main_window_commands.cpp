@@ -12,6 +12,7 @@
 #include "app/window/main_window.h"
 #include "app/window/page_control.h"
 #include "app/window/save_dialog.h"
+#include "app/window/status_bar.h"
 #include "app/window/utf8.h"
 #include "app/window/year_saver.h"
 #include "app/about/about_box.h"
@@ -155,10 +156,36 @@ void MainWindow::saveAnnualTextAs() {
 }
 
 PrintService& MainWindow::printService() {
-    if (!printService_)
-        printService_ = std::make_unique<PrintService>(
-            setup_.printPlatform ? *setup_.printPlatform : PrintService::systemPlatform());
+    if (!printService_) {
+        PrintService::Platform platform =
+            setup_.printPlatform ? *setup_.printPlatform : PrintService::systemPlatform();
+        // No printer installed: the same report as a PDF, where the user chooses.
+        if (!platform.choosePdfFile)
+            platform.choosePdfFile = [this](QWidget* parent, const QString& jobName) {
+                return choosePdfInsteadOfPrinter(parent, jobName);
+            };
+        printService_ = std::make_unique<PrintService>(std::move(platform));
+    }
     return *printService_;
+}
+
+QString MainWindow::choosePdfInsteadOfPrinter(QWidget* parent, const QString& jobName) {
+    if (!ask(QString::fromUtf8(kNoPrinterQuestion))) return {};
+    const QString suggested =
+        QDir(QDir::homePath()).filePath((jobName.isEmpty() ? QStringLiteral("Vardo") : jobName) +
+                                        QStringLiteral(".pdf"));
+    const QString name =
+        setup_.pdfFileName ? setup_.pdfFileName(parent, suggested)
+                           : askSaveFileName(parent, {QStringLiteral("Enregistrer en PDF"),
+                                                      QStringLiteral("PrintPdfDialog"),
+                                                      QStringLiteral("pdf"),
+                                                      QStringLiteral("Document PDF (*.pdf)"),
+                                                      suggested, true});
+    if (!name.isEmpty())
+        status_->post(Notice::Information,
+                      QString::fromUtf8("Rapport enregistré en PDF : ") +
+                          QDir::toNativeSeparators(name));
+    return name;
 }
 
 void MainWindow::printMonth(int month) {

@@ -2,6 +2,7 @@
 // The print command: asks for a printer with the system's print dialog, then prints the lines
 // as one document. The printer chosen stays the current printer until the program ends.
 #include <QFont>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ public:
         std::function<std::unique_ptr<QPrinter>()> makePrinter;  // the first current printer
         std::function<bool(QPrinter&, QWidget*)> confirm;        // the dialog; false when cancelled
         std::function<void()> betweenPages;  // runs after each page is handed to the printer
+        // With no printer at all: offers to save the report as a PDF instead, given the job's
+        // name; the file chosen, or empty when declined. Unset: printing stops with
+        // "Aucune imprimante par défaut sélectionnée".
+        std::function<QString(QWidget*, const QString& jobName)> choosePdfFile;
     };
     static Platform systemPlatform();
 
@@ -33,8 +38,11 @@ public:
     PrintService& operator=(const PrintService&) = delete;
 
     // Dialog, then one document with every line. A cancelled dialog prints and shows nothing.
+    // With no default printer, the platform may offer a PDF of the same report (A4, the same
+    // margins) in place of the dialog; declined, nothing is printed nor shown.
     // Throws vardo::Error: "Aucune imprimante par défaut sélectionnée" before the dialog when
-    // the system has no default printer; "Impression en cours" after the dialog when a document
+    // the system has no default printer and no PDF is offered; "Impossible d'écrire dans <file>"
+    // when the PDF cannot be written; "Impression en cours" after the dialog when a document
     // is still being printed (its lines are left as they are); "Erreur d'impression" when the
     // printer refuses the document, which is ended all the same. The job carries jobName (the
     // dialog's file name when printing to a file, the queue's title).
@@ -58,6 +66,10 @@ private:
     // The default printer's check, the dialog, then the document while printing() holds.
     void run(QWidget* parent, const std::string& jobName,
              const std::function<void(QPrinter&)>& document);
+    // No printer: the same document into the PDF file the user chooses; true when one was
+    // offered (chosen or declined).
+    bool offerPdf(QWidget* parent, const QString& docName,
+                  const std::function<void(QPrinter&)>& document);
 
     Platform platform_;
     std::unique_ptr<QPrinter> printer_;

@@ -44,10 +44,15 @@ std::set<std::string> namesIn(const std::string& text, const std::string& before
     return names;
 }
 
-// As a command line writes it: an option that adds to another after that one.
+// As a command line writes it: an option that adds to another after that one and its required
+// argument ("--pdf FICHIER --mois N").
 std::string calledForm(const CommandLineOption& option) {
     const std::string form = shownForm(option);
-    return option.modifies.empty() ? form : std::string(option.modifies) + " " + form;
+    if (option.modifies.empty()) return form;
+    for (const CommandLineOption& other : programOptions())
+        if (other.name == option.modifies && other.argument == OptionArgument::Required)
+            return shownForm(other) + " " + form;
+    return std::string(option.modifies) + " " + form;
 }
 
 std::set<std::string> tableNames(bool withModifiers = true) {
@@ -76,11 +81,12 @@ TEST(OptionDocuments, TheReadmeListsEveryOptionOfTheTableAndNoOther) {
     const std::string readme = readSource("README.md");
     ASSERT_FALSE(readme.empty()) << "README.md not found";
     EXPECT_EQ(namesIn(readme, "vardo "), tableNames(false));
-    std::set<std::string> modifiers;  // "--frais" beside "--bareme", "--empreinte" beside "--verifier"
+    // "--frais" beside "--bareme", "--empreinte" beside "--verifier", "--mois" beside "--pdf"
+    std::set<std::string> modifiers;
     for (const CommandLineOption& option : programOptions())
         if (!option.modifies.empty()) modifiers.emplace(option.name);
-    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--empreinte"}));
-    EXPECT_EQ(namesIn(readme, "vardo --[a-z-]* "), modifiers);
+    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--empreinte", "--mois"}));
+    EXPECT_EQ(namesIn(readme, "vardo --[a-z-]* (?:[A-Z]+ )?"), modifiers);
     for (const CommandLineOption& option : programOptions()) {
         const auto at = readme.find("vardo " + calledForm(option));
         ASSERT_NE(at, std::string::npos) << option.name;

@@ -73,7 +73,9 @@ protected:
                 printed.push_back(window->printService().documentLines());
                 return false;
             },
+            {},
             {}};
+        if (adjustSetup) adjustSetup(setup);
         window = std::make_unique<MainWindow>(setup);
         if (start) {
             window->start();
@@ -116,6 +118,8 @@ protected:
         return count;
     }
 
+    // Changes the window's setup before it is made (a test's own printer, say).
+    std::function<void(WindowSetup&)> adjustSetup;
     QTemporaryDir dir;
     QDate today{2026, 12, 9};
     QLocale locale{QLocale::French, QLocale::France};  // the regional settings the window runs under

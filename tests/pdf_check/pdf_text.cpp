@@ -30,7 +30,7 @@ PrintService::Platform pdfPlatform(const QString& path,
                 printer->setPageSize(QPageSize(QPageSize::A4));
                 return printer;
             },
-            std::move(confirm), std::move(betweenPages)};
+            std::move(confirm), std::move(betweenPages), {}};
 }
 
 bool havePdfTools() {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -177,6 +178,14 @@ protected:
         const auto expected = testing::expectedPages(*service.currentPrinter(), lines, font);
         EXPECT_EQ(testing::firstDifference(testing::pdfPages(pdf), expected), "")
             << pdf.toStdString();
+        // Inside the margins: a real printer cuts what lies at the paper's edge.
+        constexpr double kMargin = 15 / 25.4 * 72;
+        const QSizeF paper = service.currentPrinter()->pageLayout().fullRect(QPageLayout::Point).size();
+        for (const testing::WordBox& word : testing::firstPageWords(pdf)) {
+            EXPECT_GE(word.xMin, kMargin - 0.5) << word.word;
+            EXPECT_GE(word.yMin, kMargin - 0.5) << word.word;
+            EXPECT_LE(word.xMax, paper.width() - kMargin + 0.5) << word.word;
+        }
         // VARDO_KEEP_PRINTED=folder keeps the PDFs there, to be looked at.
         const QString keep = qEnvironmentVariable("VARDO_KEEP_PRINTED");
         if (!keep.isEmpty()) {

@@ -56,7 +56,7 @@ TEST_F(PrintCommands, EveryLineOnThePagesOfTheLayout) {
         {"February", [&] { printMonthReport(service, form, 2024, 1, nullptr, font); },
          monthlyReportLines(form, 2024, 1), 1},
         {"the year, with no regard for months", [&] { printAnnualReport(service, form, 2024, nullptr, font); },
-         annualReportLines(form, 2024), 6},
+         annualReportLines(form, 2024), 7},  // inside 15 mm margins
     };
     for (const Row& row : rows) {
         row.command();

@@ -134,12 +134,15 @@ TEST_F(PrintServiceTest, EveryLineInOrderWithThePageBreaksOfTheLayout) {
     EXPECT_EQ(testing::firstDifference(pdfPages(path("a.pdf")), expected), "");
 }
 
-// Margins and copies chosen in the dialog: the text still starts at the printable area's corner,
-// and the copies are the printer's to make.
+// Margins and copies chosen in the dialog: the text starts at the printable area's corner, the
+// margins chosen but never less than 15 mm (a PDF printer has no unprintable edge: none chosen
+// would put the text at the paper's very edge), and the copies are the printer's to make.
 TEST_F(PrintServiceTest, StartsAtTheTopLeftCornerInTheFontAtEightPointsAndLeavesCopiesToThePrinter) {
+    constexpr double kPointsPerMm = 72 / 25.4;
+    for (const double margin : {0.0, 20.0}) {
     PrintService::Platform platform = pdfPlatform(path("a.pdf"));
-    platform.confirm = [](QPrinter& printer, QWidget*) {
-        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    platform.confirm = [margin](QPrinter& printer, QWidget*) {
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         printer.setCopyCount(3);
         return true;
     };
@@ -149,14 +152,16 @@ TEST_F(PrintServiceTest, StartsAtTheTopLeftCornerInTheFontAtEightPointsAndLeaves
     EXPECT_EQ(pdfPages(path("a.pdf")).size(), 1u) << "one copy in the document";
     const auto words = testing::firstPageWords(path("a.pdf"));
     ASSERT_EQ(words.size(), 3u) << words[0].word << " " << words[1].word;
-    EXPECT_LT(words[0].xMin, 1.0);
-    EXPECT_LT(words[0].yMin, 3.0);
+    const double corner = std::max(margin, 15.0) * kPointsPerMm;
+    EXPECT_NEAR(words[0].xMin, corner, 1.0) << margin;
+    EXPECT_NEAR(words[0].yMin, corner, 3.0) << margin;
     QPrinter& printer = *service.currentPrinter();
     const QFontMetrics metrics(reportFont(QFont("Liberation Sans", 14)), &printer);
     const double points = 72.0 / printer.resolution();
     EXPECT_NEAR(words[1].yMin - words[0].yMin, (metrics.height() + 2) * points, 0.3);
     EXPECT_NEAR(words[2].yMin - words[1].yMin, (2 * metrics.height() + 2) * points, 0.3);
     EXPECT_NEAR(words[0].yMax - words[0].yMin, metrics.height() * points, 1.5);
+    }
 }
 
 // Just enough lines for the break after the last one to pass the page limit: the document
@@ -246,7 +251,7 @@ TEST_F(PrintServiceTest, ADrawingGoesThroughTheSameStepsOnOnePage) {
     EXPECT_FALSE(area.isEmpty());
     EXPECT_EQ(pdfPages(file), (testing::Pages{{"Graphiquedel'année"}}));
 
-    PrintService none({[] { return false; }, {}, {}, {}});
+    PrintService none({[] { return false; }, {}, {}, {}, {}});
     expectError([&] { none.printDrawing(nullptr, draw, "x"); }, "Aucune imprimante par défaut sélectionnée");
 }
 
@@ -277,6 +282,32 @@ TEST(ReportFont, TheWindowFontAtEightPointsRegular) {
     EXPECT_EQ(font.pointSize(), 8);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
+}
+
+// No printer installed: the same lines saved as a PDF where the user chooses, inside the same
+// margins; declined, nothing at all; a file that cannot be written, said as such.
+TEST_F(PrintServiceTest, WithoutAPrinterTheReportCanBeSavedAsAPdf) {
+    const std::vector<std::string> lines{"KILOMETRAGE DE : JANVIER 2026", "", "Fin"};
+    // The file chosen, and the error expected ("": none).
+    for (const auto& [chosen, error] : {std::pair{path("sans.pdf"), std::string()},
+                                        {QString(), std::string()},  // declined
+                                        {path("absent/sans.pdf"), std::string("Impossible d'écrire dans ") +
+                                                                      path("absent/sans.pdf").toStdString()}}) {
+        PrintService::Platform platform = pdfPlatform(path("unused.pdf"));
+        platform.hasDefaultPrinter = [] { return false; };
+        QString offeredFor;
+        platform.choosePdfFile = [&](QWidget*, const QString& job) { return offeredFor = job, chosen; };
+        PrintService service(platform);
+        auto print = [&] { service.print(nullptr, lines, windowFont(), "Vardo - Janvier 2026"); };
+        error.empty() ? print() : expectError(print, error.c_str());
+        EXPECT_EQ(offeredFor, "Vardo - Janvier 2026");
+        EXPECT_EQ(service.currentPrinter(), nullptr) << "no printer was made current";
+        const bool written = !chosen.isEmpty() && error.empty();
+        EXPECT_EQ(QFile::exists(chosen), written) << chosen.toStdString();
+        if (!written) continue;
+        EXPECT_EQ(pdfPages(chosen), (testing::Pages{{"KILOMETRAGEDE:JANVIER2026", "Fin"}}));
+        EXPECT_GE(testing::firstPageWords(chosen).at(0).xMin, 15 / 25.4 * 72 - 0.5);
+    }
 }
 
 }  // namespace

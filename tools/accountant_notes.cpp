@@ -1,0 +1,20 @@
+#include "tools/accountant_notes.h"
+
+#include "tools/journal_check.h"
+#include "tools/mileage_scale.h"
+#include "tools/tool_options.h"
+
+namespace vardo {
+
+DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
+                              const std::string& folder) {
+    DocumentNotes notes;
+    notes.allowance = mileageAllowance(form, figures, readElectric(folder)).lines;
+    if (const std::optional<JournalWitness> journal = journalWitness(folder)) {
+        notes.journal = "Empreinte du journal : " + journal->fingerprint + " (" +
+                        typedCount(journal->typed) + ", " + journal->when + ")";
+    }
+    return notes;
+}
+
+}  // namespace vardo

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -115,8 +116,14 @@ TEST(CommandLine, EveryOptionOfTheProgramRunsACommand) {
         const std::string given =
             std::string(option.name) + (option.argument == OptionArgument::None ? "" : "=x");
         if (!option.modifies.empty()) {  // it runs the command of the option it adds to
-            const CommandLine line =
-                parseCommandLine({std::string(option.modifies), given}, programOptions());
+            const auto modified = std::find_if(
+                programOptions().begin(), programOptions().end(),
+                [&](const CommandLineOption& o) { return o.name == option.modifies; });
+            ASSERT_NE(modified, programOptions().end()) << option.name;
+            const std::string modifiedGiven =
+                std::string(option.modifies) +
+                (modified->argument == OptionArgument::Required ? "=y" : "");
+            const CommandLine line = parseCommandLine({modifiedGiven, given}, programOptions());
             EXPECT_EQ(chosenOption(line, programOptions())->name, option.modifies) << option.name;
             EXPECT_EQ(line.modifiers.at(std::string(option.name)), "x") << option.name;
             continue;

@@ -189,6 +189,8 @@ TEST_F(ToolsMenuTest, ExportWritesTheFileAndRemembersItsFolder) {
     choose("ExportComptable", [](QWidget*) {});
     EXPECT_EQ(QFileInfo(suggested).fileName(), "vardo_2026.csv");
     EXPECT_TRUE(readFile(QStringLiteral("sortie/compta.csv")).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(window->statusPanels()->panelText(3).toStdString(),
+              "Export pour le comptable écrit dans " + target.toStdString());
     EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("DossierExport=" + dir.filePath("sortie").toUtf8()));
 
     choose("ExportComptable", [](QWidget*) {});

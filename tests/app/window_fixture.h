@@ -59,7 +59,10 @@ protected:
         setup.locale = QLocale(QLocale::French, QLocale::France);
         setup.today = [this] { return today; };
         setup.information = [this](QWidget*, const QString& text) { infos.push_back(text); };
-        setup.saveFileName = [this](QWidget*) { return saveAsName; };
+        setup.saveFileName = [this](QWidget*, const QString& suggested) {
+            suggestedName = suggested;
+            return saveAsName;
+        };
         setup.question = [this](QWidget*, const QString& text) {
             questions.push_back(text);
             return answer;
@@ -119,6 +122,7 @@ protected:
     QTemporaryDir dir;
     QDate today{2026, 12, 9};
     QString saveAsName;
+    QString suggestedName;  // what the save-as dialog was opened on
     bool answer = true;  // to every question
     std::vector<QString> questions;
     std::vector<QString> errors;

@@ -16,6 +16,9 @@
 namespace vardo {
 namespace {
 
+// A today long after every year the tests type: no reading is dated after it.
+const double kLongAfter = toDateTime(9999, 12, 31);
+
 struct CheckCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> fields;  // planted over a clean year
@@ -133,7 +136,8 @@ TEST(ReadingChecks, FindsExactlyThePlantedAnomalies) {
             ASSERT_GE(form.findField(name), 0) << name;
             form.setText(form.findField(name), text);
         }
-        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026))), c.lines) << c.name;
+        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kLongAfter)), c.lines)
+            << c.name;
     }
 }
 
@@ -144,7 +148,7 @@ TEST(ReadingChecks, SaysItInTheUsersWords) {
     form.setText(form.findField("JanvKMIn"), "48500");
     form.setText(form.findField("JanvM07"), "48605");
     form.setText(form.findField("JanvS07"), "4873");
-    EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026))),
+    EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kLongAfter)),
               (std::vector<std::string>{"7 janvier, soir : le relevé (4873) est inférieur au "
                                         "relevé du matin (48605)"}));
 }
@@ -199,8 +203,39 @@ TEST(ReadingChecks, Day29DecidedAsTheLedgerDecides) {
         form.setText(form.findField("FevKMIn"), "10000");
         form.setText(form.findField("FevM29"), "10010");
         form.setText(form.findField("FevS29"), "10020");
-        const std::vector<Anomaly> found = checkReadings(form, ledger.calendarYear());
+        const std::vector<Anomaly> found = checkReadings(form, ledger.calendarYear(), kLongAfter);
         EXPECT_EQ(found.empty(), ledger.februaryHasDay29()) << c.name;
+    }
+}
+
+// A reading dated after today cannot be right, whatever its figure; today itself can.
+TEST(ReadingChecks, AReadingDatedAfterTodayIsAnAnomaly) {
+    struct Row {
+        const char* name;
+        const char* year;
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"today", "2026", {{"DecM13", "10010"}, {"DecS13", "10020"}}, {"Aucune anomalie."}},
+        {"the day after tomorrow", "2026", {{"DecM15", "10010"}, {"DecS15", "10020"}},
+         {"15 décembre, matin : date à venir"}},
+        {"evening only", "2026", {{"DecS14", "10020"}},
+         {"14 décembre, soir : date à venir",
+          "14 décembre, matin : relevé manquant, alors que le soir est saisi"}},
+        {"next year", "2027", {{"JanvM01", "10010"}, {"JanvS01", "10020"}},
+         {"1er janvier, matin : date à venir"}},
+        {"last year", "2025", {{"DecM31", "10010"}, {"DecS31", "10020"}}, {"Aucune anomalie."}},
+    };
+    const double today = toDateTime(2026, 12, 13) + 0.75;  // a quarter to six in the evening
+    for (const Row& row : rows) {
+        FormModel form;
+        form.setText(form.findField("aledComptabilite"), row.year);
+        form.setText(form.findField(row.typed.front().first[0] == 'J' ? "JanvKMIn" : "DecKMIn"),
+                     "10000");
+        for (const auto& [name, text] : row.typed) form.setText(form.findField(name), text);
+        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), today)), row.lines)
+            << row.name;
     }
 }
 
@@ -210,7 +245,7 @@ TEST(ReadingChecksJump, TheFirstFieldIsTheOneToMend) {
     form.setText(form.findField("AvrilKMIn"), "19990");
     form.setText(form.findField("AvrilM10"), "20000");
     form.setText(form.findField("AvrilS10"), "19000");
-    const std::vector<Anomaly> found = checkReadings(form, 2025);
+    const std::vector<Anomaly> found = checkReadings(form, 2025, kLongAfter);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].month, 3);
     EXPECT_EQ(found[0].day, 10);
@@ -285,7 +320,7 @@ TEST(ReadingChecks, AYearWhoseTotalIsNotItsTwoPartsAlwaysHasAnAnomaly) {
         if (derived.totalKm == derived.professionalKm + derived.personalKm) continue;
         ++partedWays;
         // The break is between months: the anomaly names a month's initial reading.
-        const std::vector<Anomaly> found = checkReadings(form, year);
+        const std::vector<Anomaly> found = checkReadings(form, year, kLongAfter);
         const bool named = std::any_of(found.begin(), found.end(), [](const Anomaly& anomaly) {
             for (int m = 0; m < kMonths; ++m)
                 if (anomaly.fields.front() == balanceField(m, Balance::KMIn)) return true;

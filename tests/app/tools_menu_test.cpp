@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -218,6 +220,31 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     const QByteArray options = readFile(QStringLiteral("VardoM.ini"));
     EXPECT_TRUE(options.contains("[Outils]\r\nVehiculeElectrique=1\r\n")) << options.toStdString();
     EXPECT_TRUE(options.contains("[Default]\r\nMois=1000000000000\r\n")) << options.toStdString();
+}
+
+}  // namespace
+}  // namespace vardo::app::testing
+
+namespace vardo::app::testing {
+namespace {
+
+// Every tool's dialog opens whole on the screen, its "Fermer" button in sight.
+TEST_F(ToolsMenuTest, EveryDialogOpensWholeOnTheScreen) {
+    open();
+    for (const char* item : {"ControleReleves", "IndemnitesKm", "GraphiqueAnnee",
+                             "FraisReelsBareme", "JournalSaisies"}) {
+        choose(item, [item](QWidget* dialog) {
+            ASSERT_NE(dialog, nullptr) << item;
+            const QRect screen = dialog->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(dialog->geometry())) << item;
+            for (auto* button : dialog->findChildren<QPushButton*>()) {
+                const QRect shown(button->mapTo(dialog, QPoint(0, 0)), button->size());
+                if (button->text() == "Fermer") {
+                    EXPECT_TRUE(dialog->rect().contains(shown)) << item;
+                }
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -64,18 +64,17 @@ TEST_F(Navigation, TabOrderOfEveryMonth) {
     for (int m = 0; m < kMonths; ++m) {
         SCOPED_TRACE(monthInfo(m).caption);
         window->showPageCommand(m);
-        AlignedEdit* kmIn = window->field(balanceField(m, Balance::KMIn));
-        ASSERT_EQ(focus(), kmIn);
-        QTest::keyClick(focus(), Qt::Key_Tab);
-        EXPECT_EQ(focus(), window->field(morningField(m, 1)));
-        QTest::keyClick(focus(), Qt::Key_Tab);
-        EXPECT_EQ(focus(), window->field(eveningField(m, 1)));
-        QTest::keyClick(focus(), Qt::Key_Tab);
-        EXPECT_EQ(focus(), window->field(morningField(m, 2)));
-        QTest::keyClick(focus(), Qt::Key_Backtab);
-        QTest::keyClick(focus(), Qt::Key_Backtab);
-        QTest::keyClick(focus(), Qt::Key_Backtab);
-        EXPECT_EQ(focus(), kmIn);
+        const FieldId order[] = {balanceField(m, Balance::KMIn), morningField(m, 1),
+                                 eveningField(m, 1), morningField(m, 2)};
+        ASSERT_EQ(focus(), window->field(order[0]));
+        for (int i = 1; i < 4; ++i) {
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            EXPECT_EQ(focus(), window->field(order[i])) << i;
+        }
+        for (int i = 2; i >= 0; --i) {
+            QTest::keyClick(focus(), Qt::Key_Backtab);
+            EXPECT_EQ(focus(), window->field(order[i])) << i;
+        }
         const int last = m == kFebruary ? 28 : monthInfo(m).dayRows;  // 2026: no 29 February
         window->field(eveningField(m, last))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focus(), Qt::Key_Tab);

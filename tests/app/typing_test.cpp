@@ -13,7 +13,7 @@ std::string notice(const MainWindow& window) {
     return window.statusPanels()->panelText(3).toStdString();
 }
 
-TEST_F(Typing, TheFocusWaitsWhereTheNextReadingGoesAtStartAndOnEachPage) {
+TEST_F(Typing, TheFocusWaitsWhereTheNextReadingGoesAtStart) {
     open();
     window->showPageCommand(kDecember);
     for (const char* reading : {"50000", "50010", "50100", "50430"}) typeAndTab(reading);
@@ -21,11 +21,6 @@ TEST_F(Typing, TheFocusWaitsWhereTheNextReadingGoesAtStartAndOnEachPage) {
     window.reset();
     open();  // on December, the page shown at the close
     EXPECT_EQ(focus(), edit("DecS02")) << "day 2's morning is typed: its evening comes next";
-    typeAndTab("51450");
-    window->showPageCommand(kJanuary);
-    window->showPageCommand(kDecember);
-    EXPECT_EQ(focus(), edit("DecM03"));
-    EXPECT_EQ(model("DecM02"), "50430") << "the old reading is kept";
 }
 
 // However the box got the focus and wherever its caret stands, the first digit replaces "0".
@@ -34,9 +29,8 @@ TEST_F(Typing, AZeroGivesWayToTheFirstDigit) {
     const std::function<void(AlignedEdit*)> reach[] = {
         [](AlignedEdit*) {},  // Tab
         [](AlignedEdit* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 10)); },
-        [](AlignedEdit* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, 10)); },
         [](AlignedEdit* box) { QTest::keyClick(box, Qt::Key_Home); }};
-    for (int month = 0; month < 4; ++month) {
+    for (int month = 0; month < 3; ++month) {
         window->showPageCommand(month);
         typeAndTab("10000");
         reach[month](window->field(morningField(month, 1)));

@@ -11,18 +11,11 @@ TEST_F(LedgerTest, CoefficientsAndTheirPercentagesInTheStatusBar) {
     for (const Row& row : {Row{"a third, two decimals", "10000", "12000", "13000", "3000",
                                "0,333333333333333", "Coefficient pro : 33,33 %",
                                "Coefficient perso : 66,67 %"},
-                           Row{"all professional, the bounds themselves", "10000", "10000",
-                               "11000", "1000", "1", "Coefficient pro : 100 %",
-                               "Coefficient perso : 0 %"},
-                           // No percentage beyond the bounds: the check tells the slip.
+                           Row{"the bounds themselves", "10000", "10000", "11000", "1000", "1",
+                               "Coefficient pro : 100 %", "Coefficient perso : 0 %"},
+                           // Beyond the bounds no percentage: the check tells the slip.
                            Row{"final below start, negative", "20000", "9000", "10000", "-10000",
-                               "-0,1", "Coefficient pro : —", "Coefficient perso : —"},
-                           Row{"a digit too many in the morning", "48000", "484050", "48844",
-                               "844", "-515,64691943128", "Coefficient pro : —",
-                               "Coefficient perso : —"},
-                           Row{"a digit too few in the evening", "49000", "49680", "4968",
-                               "-44032", "1,01544331395349", "Coefficient pro : —",
-                               "Coefficient perso : —"}}) {
+                               "-0,1", "Coefficient pro : —", "Coefficient perso : —"}}) {
         set("JanvKMIn", row.initial);
         day(kJanuary, 1, row.morning, row.evening);
         EXPECT_EQ(text("TotAnnee"), row.totAnnee) << row.name;

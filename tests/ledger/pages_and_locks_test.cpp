@@ -11,30 +11,18 @@ int checkedNavigationItems(const FormModel& form) {
 }
 
 // The focus goes where the next reading is typed: the initial reading while it is "0", then the
-// morning after the last recorded day (or its evening when the morning is typed).
+// morning after the last recorded day, or that day's evening when its morning is typed.
 TEST_F(LedgerTest, MonthPageFocusGoesWhereTheNextReadingIsTyped) {
-    struct Row {
-        const char* name;
-        std::vector<std::pair<const char*, const char*>> typed;
-        int month;
-        const char* focus;
-    };
-    const std::vector<Row> rows = {
-        {"empty month", {}, kMarch, "MarsKMIn"},
-        {"\"00\" is a reading", {{"MarsKMIn", "00"}}, kMarch, "MarsM01"},
-        {"two days recorded", {{"DecKMIn", "50000"}, {"DecM01", "50010"}, {"DecS01", "50100"},
-                               {"DecM02", "50110"}, {"DecS02", "50200"}}, kDecember, "DecM03"},
-        {"a gap counts from the last evening", {{"OctKMIn", "1"}, {"OctM05", "2"}, {"OctS05", "3"}},
-         kOctober, "OctM06"},
-        {"morning typed, evening not", {{"MaiKMIn", "1"}, {"MaiM01", "2"}}, kMay, "MaiS01"},
-        {"full month", {{"AvrilKMIn", "1"}, {"AvrilM30", "2"}, {"AvrilS30", "3"}}, kApril,
-         "AvrilS30"},
-    };
-    // Each row its own month, in the order the rows build on.
-    for (const Row& row : rows) {
-        for (const auto& [name, value] : row.typed) set(name, value);
-        EXPECT_EQ(form.name(ledger.showMonthPage(row.month).focus), row.focus) << row.name;
-    }
+    const auto focus = [&](int month) { return form.name(ledger.showMonthPage(month).focus); };
+    EXPECT_EQ(focus(kMarch), "MarsKMIn");
+    set("MarsKMIn", "00");  // "00" is a reading
+    EXPECT_EQ(focus(kMarch), "MarsM01");
+    for (const char* name : {"MarsM01", "MarsS01", "MarsM05", "MarsS05"}) set(name, "1");
+    EXPECT_EQ(focus(kMarch), "MarsM06") << "after the last recorded day";
+    set("MarsM06", "2");
+    EXPECT_EQ(focus(kMarch), "MarsS06");
+    set("MarsS31", "3");
+    EXPECT_EQ(focus(kMarch), "MarsS31") << "a full month";
 }
 
 TEST_F(LedgerTest, ShowingAPageLeavesExactlyItsItemChecked) {

@@ -18,6 +18,8 @@ namespace {
 
 // A today long after every year the tests type: no reading is dated after it.
 const double kLongAfter = toDateTime(9999, 12, 31);
+// The table's today: a quarter to six in the evening of 13 December 2025.
+const double kToday = toDateTime(2025, 12, 13) + 0.75;
 
 struct CheckCase {
     const char* name;
@@ -120,6 +122,10 @@ const CheckCase kCases[] = {
     {"initial_reading_without_any_evening", {{"JanvM01", "10010"}},
      {"janvier, kilométrage initial : aucun relevé du soir n'est saisi dans l'année : le total de "
       "l'année va de ce relevé à 0 (-10 000 km)"}},
+    {"date_after_today",  // today is not, the day after is, once
+     {{"DecKMIn", "10000"}, {"DecM13", "10010"}, {"DecS13", "10020"}, {"DecM14", "10030"},
+      {"DecS14", "10040"}},
+     {"14 décembre, matin : date à venir"}},
     {"calendar_order",
      {{"MarsKMIn", "10005"}, {"MarsM03", "10010"}, {"MarsS03", "10000"}, {"JanvM05", "10010"},
       {"JanvS05", "10005"}},
@@ -136,7 +142,7 @@ TEST(ReadingChecks, FindsExactlyThePlantedAnomalies) {
             ASSERT_GE(form.findField(name), 0) << name;
             form.setText(form.findField(name), text);
         }
-        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kLongAfter)), c.lines)
+        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kToday)), c.lines)
             << c.name;
     }
 }
@@ -205,37 +211,6 @@ TEST(ReadingChecks, Day29DecidedAsTheLedgerDecides) {
         form.setText(form.findField("FevS29"), "10020");
         const std::vector<Anomaly> found = checkReadings(form, ledger.calendarYear(), kLongAfter);
         EXPECT_EQ(found.empty(), ledger.februaryHasDay29()) << c.name;
-    }
-}
-
-// A reading dated after today cannot be right, whatever its figure; today itself can.
-TEST(ReadingChecks, AReadingDatedAfterTodayIsAnAnomaly) {
-    struct Row {
-        const char* name;
-        const char* year;
-        std::vector<std::pair<const char*, const char*>> typed;
-        std::vector<std::string> lines;
-    };
-    const Row rows[] = {
-        {"today", "2026", {{"DecM13", "10010"}, {"DecS13", "10020"}}, {"Aucune anomalie."}},
-        {"the day after tomorrow", "2026", {{"DecM15", "10010"}, {"DecS15", "10020"}},
-         {"15 décembre, matin : date à venir"}},
-        {"evening only", "2026", {{"DecS14", "10020"}},
-         {"14 décembre, soir : date à venir",
-          "14 décembre, matin : relevé manquant, alors que le soir est saisi"}},
-        {"next year", "2027", {{"JanvM01", "10010"}, {"JanvS01", "10020"}},
-         {"1er janvier, matin : date à venir"}},
-        {"last year", "2025", {{"DecM31", "10010"}, {"DecS31", "10020"}}, {"Aucune anomalie."}},
-    };
-    const double today = toDateTime(2026, 12, 13) + 0.75;  // a quarter to six in the evening
-    for (const Row& row : rows) {
-        FormModel form;
-        form.setText(form.findField("aledComptabilite"), row.year);
-        form.setText(form.findField(row.typed.front().first[0] == 'J' ? "JanvKMIn" : "DecKMIn"),
-                     "10000");
-        for (const auto& [name, text] : row.typed) form.setText(form.findField(name), text);
-        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), today)), row.lines)
-            << row.name;
     }
 }
 

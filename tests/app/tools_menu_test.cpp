@@ -222,11 +222,6 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     EXPECT_TRUE(options.contains("[Default]\r\nMois=1000000000000\r\n")) << options.toStdString();
 }
 
-}  // namespace
-}  // namespace vardo::app::testing
-
-namespace vardo::app::testing {
-namespace {
 
 // Every tool's dialog opens whole on the screen, its "Fermer" button in sight.
 TEST_F(ToolsMenuTest, EveryDialogOpensWholeOnTheScreen) {
@@ -235,13 +230,10 @@ TEST_F(ToolsMenuTest, EveryDialogOpensWholeOnTheScreen) {
                              "FraisReelsBareme", "JournalSaisies"}) {
         choose(item, [item](QWidget* dialog) {
             ASSERT_NE(dialog, nullptr) << item;
-            const QRect screen = dialog->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(dialog->geometry())) << item;
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry())) << item;
             for (auto* button : dialog->findChildren<QPushButton*>()) {
-                const QRect shown(button->mapTo(dialog, QPoint(0, 0)), button->size());
-                if (button->text() == "Fermer") {
-                    EXPECT_TRUE(dialog->rect().contains(shown)) << item;
-                }
+                if (button->text() != "Fermer") continue;
+                EXPECT_TRUE(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())));
             }
         });
     }

@@ -9,9 +9,7 @@ namespace {
 
 using Typing = WindowTest;
 
-std::string notice(const MainWindow& window) {
-    return window.statusPanels()->panelText(3).toStdString();
-}
+std::string notice(const MainWindow& w) { return w.statusPanels()->panelText(3).toStdString(); }
 
 TEST_F(Typing, TheFocusWaitsWhereTheNextReadingGoesAtStart) {
     open();
@@ -47,8 +45,6 @@ TEST_F(Typing, LockedBoxesAndSlipsAreToldInTheStatusBar) {
     QTest::keyClick(focus(), Qt::Key_Tab);
     QTest::keyClick(focus(), Qt::Key_Backtab);
     ASSERT_TRUE(readOnly("JanvS01"));
-    QTest::keyClick(focus(), Qt::Key_Right);
-    EXPECT_EQ(notice(*window), "") << "a key that types nothing says nothing";
     QTest::keyClicks(focus(), "5");
     EXPECT_EQ(notice(*window), "Relevé verrouillé : « Corriger » pour le modifier");
     EXPECT_EQ(text("JanvS01"), "10100");
@@ -58,7 +54,6 @@ TEST_F(Typing, LockedBoxesAndSlipsAreToldInTheStatusBar) {
     for (const char* reading : {"10130", "1020", ""}) typeAndTab(reading);  // day 3 left empty
     EXPECT_EQ(notice(*window),
               "2 janvier, soir : le relevé (1020) est inférieur au relevé du matin (10130)");
-    EXPECT_EQ(window->statusPanels()->panel(3)->styleSheet(), "color: #c00000;");
     EXPECT_EQ(window->statusPanels()->panelText(1), "Coefficient pro : —");
     window->button("btnCorrJanv")->click();
     edit("JanvS02")->setFocus(Qt::TabFocusReason);

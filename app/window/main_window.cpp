@@ -220,14 +220,15 @@ void MainWindow::onFocusChanged(QWidget* old, QWidget* now) {
 // row 29 when the accounting year is left.
 bool MainWindow::leaveField(FieldId id, bool later) {
     const bool left = guarded([&] { ledger_->leaveField(id); }, later);
-    marks_->refresh(ledger_->calendarYear(), today());
-    showSlip(id);
+    recheck(id);
     if (id == headerField(Header::Comptabilite)) showDay29(ledger_->februaryHasDay29());
     return left;
 }
 
-// A box left with an anomaly says so in the status bar; the sentence stays until it is mended.
-void MainWindow::showSlip(FieldId left) {
+// The marks follow the readings; a box left with an anomaly says so in the status bar, and the
+// sentence stays until the check no longer finds it.
+void MainWindow::recheck(FieldId left) {
+    marks_->refresh(ledger_->calendarYear(), today());
     QString slip = marks_->lineFor(left);
     const QString shown = status_->notice(Notice::Anomaly);
     if (slip.isEmpty() && marks_->stands(shown)) slip = shown;

@@ -150,7 +150,7 @@ private:
     bool leaveField(FieldId id, bool later = true);
     // February's day number 29 and its two boxes shown or hidden.
     void showDay29(bool visible);
-    void showSlip(FieldId left);
+    void recheck(FieldId left);
     void pageShown(int page);
     void enterPage(int page);
     void syncMenuChecks();

@@ -64,6 +64,8 @@ TEST_F(Typing, LockedBoxesAndSlipsAreToldInTheStatusBar) {
     edit("DecM15")->setFocus(Qt::TabFocusReason);  // today is 9 December 2026
     typeAndTab("10300");
     EXPECT_EQ(notice(*window), "15 décembre, matin : date à venir");
+    window->menuItem("Nouvelleanne1")->trigger();
+    EXPECT_EQ(notice(*window), "") << "no slip outlives the year";
     EXPECT_TRUE(errors.empty());
 }
 

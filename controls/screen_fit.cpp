@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QLayout>
-#include <algorithm>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace vardo {
 

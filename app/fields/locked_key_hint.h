@@ -9,8 +9,7 @@ class QLineEdit;
 
 namespace vardo::app {
 
-inline constexpr const char* kLockedFieldHint =
-    "Relevé verrouillé : « Corriger » pour le modifier";
+inline constexpr const char* kLockedFieldHint = "Relevé verrouillé : « Corriger » pour le modifier";
 
 class LockedKeyHint : public QObject {
     Q_OBJECT

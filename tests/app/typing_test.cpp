@@ -9,7 +9,9 @@ namespace {
 
 using Typing = WindowTest;
 
-std::string notice(const MainWindow& w) { return w.statusPanels()->panelText(3).toStdString(); }
+std::string notice(const MainWindow& w) {
+    return w.statusPanels()->panelText(3).toStdString();
+}
 
 TEST_F(Typing, TheFocusWaitsWhereTheNextReadingGoesAtStart) {
     open();

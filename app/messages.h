@@ -26,6 +26,11 @@ inline QString newYearQuestion(const std::string& archiveFile) {
     return question;
 }
 
+// The export for the accountant, once written.
+inline QString csvWrittenNotice(const QString& path) {
+    return QString::fromUtf8("Export pour le comptable écrit dans %1").arg(path);
+}
+
 // "Sauvegarder sous..." onto a file that exists.
 inline QString replaceFileQuestion(const QString& shownName) {
     return QString::fromUtf8("Le fichier \"%1\" existe déjà.\nVoulez-vous le remplacer ?")

@@ -174,9 +174,19 @@ void Ledger::startupUnlockPass() {
 Ledger::MonthPageShown Ledger::showMonthPage(int month) {
     MonthPageShown shown{balanceField(month, Balance::KMIn), true};
     if (month == kFebruary) shown.day29Visible = februaryHasDay29();
-    if (!form_.isZero(shown.focus)) shown.focus = morningField(month, 1);
+    if (!form_.isZero(shown.focus)) shown.focus = nextReading(month);
     checkNavigation(month);
     return shown;
+}
+
+FieldId Ledger::nextReading(int month) const {
+    const int year = calendarYear();
+    const int last = lastRecordedDay(form_, month, year);
+    // A full month: its last evening, where nothing is left to type.
+    if (last == daysInMonth(month, year)) return eveningField(month, last);
+    const FieldId morning = morningField(month, last + 1);
+    // A morning typed without its evening yet: the evening comes next.
+    return form_.isZero(morning) ? morning : eveningField(month, last + 1);
 }
 
 bool Ledger::februaryHasDay29() const {

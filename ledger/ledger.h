@@ -61,11 +61,14 @@ public:
     void startupUnlockPass();
 
     struct MonthPageShown {
-        FieldId focus;       // <M>KMIn when it holds "0", else <M>M01
+        FieldId focus;       // <M>KMIn when it holds "0", else nextReading(month)
         bool day29Visible;   // February only; true for other months
     };
     // A month page became visible.
     MonthPageShown showMonthPage(int month);
+    // The box the user types next in a month: the morning after its last recorded day, or that
+    // day's evening when its morning is typed already.
+    FieldId nextReading(int month) const;
     // February's row 29 is shown when the ledger's year (calendarYear) is a leap year.
     bool februaryHasDay29() const;
     // The year whose calendar the ledger follows (ledger/calendar.h), today's from its clock.

@@ -20,5 +20,7 @@ inline constexpr std::string_view kProfessionalPanelDesign = "Coefficient pro :"
 inline constexpr std::string_view kPersonalPanelDesign = " Coefficient perso :";
 inline constexpr std::string_view kProfessionalPanelLabel = "Coefficient pro : ";
 inline constexpr std::string_view kPersonalPanelLabel = "Coefficient perso : ";
+// In place of a percentage below 0 or above 100.
+inline constexpr std::string_view kNoPercent = "—";
 
 }  // namespace vardo

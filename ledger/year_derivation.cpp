@@ -85,6 +85,8 @@ bool moveInitial(MonthFigures& f, const std::string& initial, char separator) {
 std::string percentPanel(std::string_view label, const std::string& coefficientText,
                          char separator) {
     const long double percent = readDecimal(coefficientText, separator) * 100;
+    // Beyond 0 to 100 % a reading is wrong (the check says which): no figure to show.
+    if (percent < 0 || percent > 100) return std::string{label} + std::string(kNoPercent);
     return std::string{label} + writeHundredths(percent, separator) + " %";
 }
 

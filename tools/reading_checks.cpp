@@ -1,11 +1,13 @@
 #include "tools/reading_checks.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "ledger/error.h"
 #include "ledger/numbers.h"
 #include "ledger/calendar.h"
+#include "ledger/dates.h"
 #include "tools/field_in_words.h"
 #include "tools/french_format.h"
 
@@ -61,8 +63,11 @@ int lastDayWithReading(const FormModel& form, int year) {
 
 class Checker {
 public:
-    Checker(const FormModel& form, int calendarYear)
-        : form_(form), year_(calendarYear), lastDay_(lastDayWithReading(form, calendarYear)) {}
+    Checker(const FormModel& form, int calendarYear, double today)
+        : form_(form),
+          year_(calendarYear),
+          lastDay_(lastDayWithReading(form, calendarYear)),
+          today_(std::floor(today)) {}
 
     std::vector<Anomaly> run() {
         for (int m = 0; m < kMonths; ++m) checkMonth(m);
@@ -154,6 +159,8 @@ private:
             }
             return;
         }
+        if ((morning.recorded || evening.recorded) && toDateTime(year_, m + 1, d) > today_)
+            add(m, d, {morning.recorded ? morningId : eveningId}, std::string(kFutureDate));
         if (!morning.whole) notWhole(m, d, morningId);
         if (!evening.whole) notWhole(m, d, eveningId);
 
@@ -198,6 +205,7 @@ private:
     const FormModel& form_;
     const int year_;  // whose calendar the ledger follows
     const int lastDay_;
+    const double today_;  // midnight of today
     std::optional<Previous> previous_;
     std::optional<Previous> lastEvening_;  // the year's last recorded evening so far
     std::optional<Previous> yearStart_;    // the year's first initial reading other than "0"
@@ -207,8 +215,8 @@ private:
 
 }  // namespace
 
-std::vector<Anomaly> checkReadings(const FormModel& form, int calendarYear) {
-    return Checker(form, calendarYear).run();
+std::vector<Anomaly> checkReadings(const FormModel& form, int calendarYear, double today) {
+    return Checker(form, calendarYear, today).run();
 }
 
 std::string anomalyLine(const Anomaly& anomaly) {

@@ -20,8 +20,12 @@ struct Anomaly {
     std::string sentence;         // about the first field, in the user's words
 };
 
-// The days are those of calendarYear (ledger/calendar.h), the year the ledger counts in.
-std::vector<Anomaly> checkReadings(const FormModel& form, int calendarYear);
+// What a reading dated after today is told.
+inline constexpr std::string_view kFutureDate = "date à venir";
+
+// The days are those of calendarYear (ledger/calendar.h), the year the ledger counts in; today is
+// a date-time value (ledger/dates.h), after which a day should hold no reading yet.
+std::vector<Anomaly> checkReadings(const FormModel& form, int calendarYear, double today);
 
 // The first field in the user's words, then the sentence: "7 janvier, soir : le relevé (4873)
 // est inférieur au relevé du matin (48605)".

@@ -69,8 +69,9 @@ int checkReadingsCommand(const Invocation& call) {
     const std::string folder =
         call.line.argument ? withTrailingSlash(*call.line.argument) : call.places.files.path;
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
+        const double today = systemToday();
         const std::vector<Anomaly> found =
-            checkReadings(form, calendarYear(form, yearOf(systemToday())));
+            checkReadings(form, calendarYear(form, yearOf(today)), today);
         for (const std::string& line : anomalyLines(found)) call.out << line << '\n';
         return found.empty() ? 0 : kToolFound;
     });

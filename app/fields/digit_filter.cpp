@@ -83,9 +83,12 @@ bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     if (!digitKeyPasses(key->key(), key->text())) return true;
+    if (key->text().isEmpty() || !key->text().front().isDigit()) return false;
+    auto* edit = static_cast<QLineEdit*>(watched);
+    // "0" stands for a reading not typed yet: the first digit replaces it, wherever the cursor.
+    if (!edit->isReadOnly() && edit->text() == QLatin1String("0")) edit->selectAll();
     const int limit = maxLength(watched);
-    if (limit > 0 && !key->text().isEmpty() && key->text().front().isDigit()) {
-        auto* edit = static_cast<QLineEdit*>(watched);
+    if (limit > 0) {
         if (!edit->isReadOnly() && edit->text().size() - edit->selectedText().size() >= limit) {
             QApplication::beep();
             return true;

@@ -4,7 +4,8 @@
 // nothing (arrows, Delete, Home, End, Tab, Return) pass. Text that arrives without a key press
 // is typed text too: an input method's composed characters keep only their digits, and dropped
 // text goes in only when it is all digits. A paste (context menu, middle click) is not filtered.
-// Fields with a length limit refuse a digit that would pass it.
+// Fields with a length limit refuse a digit that would pass it. A digit typed into a field that
+// holds "0" replaces it: "0" is the placeholder of a figure not typed yet.
 #include <QHash>
 #include <QObject>
 

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/screen_fit.h"
+
 #include "app/help/help_topics.h"
 
 namespace vardo {
@@ -42,7 +44,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(10);
     setFont(font);
-    resize(900, 620);
 
     auto* back = makeButton(this, QStringLiteral("◀ Précédent"), QStringLiteral("Page précédente"));
     auto* forward = makeButton(this, QStringLiteral("Suivant ▶"), QStringLiteral("Page suivante"));
@@ -92,6 +93,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(contents_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { showTopic(item->data(0, Qt::UserRole).toUrl()); });
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectContentsEntry);
+    // A readable size, whole on the screen, however small it is.
+    fitOnScreen(this, QSize(900, 620));
 }
 
 void HelpWindow::showTopic(const QUrl& page) {

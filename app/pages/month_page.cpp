@@ -102,14 +102,10 @@ MonthPage buildMonthPage(QWidget* page, int month) {
     days->setGeometry(8, 8, 425, 329);
     auto* balance = new QGroupBox(QStringLiteral("Bilan mensuel : "), page);
     balance->setGeometry(440, 8, 177, 329);
-    // The focus order follows the order of creation: January's balance comes before its days.
-    if (month == kJanuary) {
-        buildBalance(balance, month, out);
-        buildDays(days, month, out);
-    } else {
-        buildDays(days, month, out);
-        buildBalance(balance, month, out);
-    }
+    // The focus order follows the order of creation: on every page the initial reading comes
+    // before day 1, so Tab from it goes on into the month.
+    buildBalance(balance, month, out);
+    buildDays(days, month, out);
     return out;
 }
 

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/window/error_guard.h"
+#include "controls/screen_fit.h"
 #include "tools/mileage_scale.h"
 #include "tools/tool_options.h"
 
@@ -40,11 +42,13 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
     layout->addSpacing(8);
     layout->addWidget(electric_);
     layout->addWidget(close, 0, Qt::AlignRight);
-    setMinimumWidth(460);
+    setMinimumWidth(std::min(460, roomOnScreen(parent).width()));
+    lines_->setWordWrap(true);
 
     connect(electric_, &QCheckBox::toggled, this, &AllowanceDialog::electricToggled);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+    fitOnScreen(this, sizeHint());
     electric_->setFocus();
 }
 

@@ -5,13 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/window/error_guard.h"
+#include "controls/screen_fit.h"
 #include "tools/costs_comparison.h"
 #include "tools/tool_options.h"
 
 namespace vardo::app {
+
+namespace {
+constexpr int kTextWidth = 440;          // the comparison's lines, wrapped
+constexpr int kSideBySideWidth = 720;    // the amount beside the comparison
+}  // namespace
 
 CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string filesFolder,
                          QWidget* parent)
@@ -38,7 +46,12 @@ CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string
     comparison_->setWordWrap(true);
     comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     comparison_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    comparison_->setMinimumWidth(440);
+    // Side by side where the screen has room, one above the other where it has not (a large
+    // scale factor); the text wraps to what is left.
+    const QRect room = roomOnScreen(parent);
+    sideBySide_ = room.width() >= kSideBySideWidth;
+    // The room less the margins and a vertical scroll bar.
+    comparison_->setMinimumWidth(std::min(kTextWidth, room.width() - 64));
 
     auto* entry = new QVBoxLayout;
     auto* caption = new QLabel(QStringLiteral("&Frais du véhicule de l'année (€) :"), this);
@@ -49,24 +62,43 @@ CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string
     entry->addWidget(costs_);
     entry->addWidget(hint);
     entry->addStretch();
-    auto* side = new QHBoxLayout;
+    body_ = new QWidget;
+    auto* side = new QBoxLayout(
+        sideBySide_ ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, body_);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addLayout(entry);
     side->addSpacing(12);
     side->addWidget(comparison_, 1);
+    // Scrolls only when the screen is too small for the whole text: "Fermer" stays in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body_);
 
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    close_ = close;
     close->setObjectName(QStringLiteral("close"));
     close->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(side);
+    layout->addWidget(scroll, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
-    setMinimumWidth(720);
 
     connect(costs_, &QLineEdit::textChanged, this, &CostsDialog::refresh);
     connect(costs_, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+    fitOnScreen(this, wantedSize());
     costs_->setFocus();
+}
+
+QSize CostsDialog::wantedSize() const {
+    const QMargins margins = layout()->contentsMargins();
+    const QSize body = body_->sizeHint();
+    return {std::max(body.width(), sideBySide_ ? kSideBySideWidth : 0) + margins.left() +
+                margins.right(),
+            body.height() + layout()->spacing() + close_->sizeHint().height() + margins.top() +
+                margins.bottom()};
 }
 
 QString CostsDialog::shownText() const {
@@ -91,6 +123,8 @@ void CostsDialog::refresh() {
     comparison_->setText(lines.join(QLatin1Char('\n')));
     // Wrapped lines need more height than the layout gives a label by itself.
     comparison_->setMinimumHeight(comparison_->heightForWidth(comparison_->minimumWidth()));
+    // A longer text: the dialog grows with it as far as the screen allows.
+    if (close_) growOnScreen(this, wantedSize());
 }
 
 void CostsDialog::done(int result) {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void refresh();
+    // The whole text without scrolling, the amount beside it where the screen has room.
+    QSize wantedSize() const;
 
     const FormModel& form_;
     DerivedYear figures_;
@@ -35,6 +37,9 @@ private:
     bool electric_;
     QLineEdit* costs_;
     QLabel* comparison_;
+    bool sideBySide_ = true;
+    QWidget* body_ = nullptr;   // the amount and the comparison, in a scroll area
+    QWidget* close_ = nullptr;  // "Fermer"
 };
 
 }  // namespace vardo::app

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/screen_fit.h"
 #include "tools/field_in_words.h"
 
 namespace vardo::app {
@@ -54,7 +55,7 @@ JournalDialog::JournalDialog(std::vector<JournalListRow> rows, std::vector<std::
     list_->setAlternatingRowColors(true);
     list_->setHeaderLabels({QStringLiteral("Date et heure"), QStringLiteral("Événement"),
                             QStringLiteral("Champ"), QStringLiteral("Avant → après")});
-    list_->setMinimumSize(720, 320);
+    list_->setMinimumSize(listMinimum(roomOnScreen(parent), QSize(720, 320)));
     list_->header()->setStretchLastSection(true);
 
     auto* go = new QPushButton(QStringLiteral("&Aller au champ"), this);
@@ -83,6 +84,7 @@ JournalDialog::JournalDialog(std::vector<JournalListRow> rows, std::vector<std::
     connect(go, &QPushButton::clicked, this, [this] { choose(list_->currentItem()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     showMonth(-1);
+    fitOnScreen(this, sizeHint());
     list_->setFocus();
 }
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/screen_fit.h"
+
 namespace vardo::app {
 
 ReadingCheckDialog::ReadingCheckDialog(std::vector<Anomaly> found, QWidget* parent)
@@ -16,7 +18,7 @@ ReadingCheckDialog::ReadingCheckDialog(std::vector<Anomaly> found, QWidget* pare
 
     list_->setObjectName(QStringLiteral("anomalies"));
     list_->setAccessibleName(QStringLiteral("Anomalies des relevés"));
-    list_->setMinimumSize(620, 240);
+    list_->setMinimumSize(listMinimum(roomOnScreen(parent), QSize(620, 240)));
     // Long sentences wrap: no line hides behind a horizontal scroll bar.
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
@@ -52,6 +54,7 @@ ReadingCheckDialog::ReadingCheckDialog(std::vector<Anomaly> found, QWidget* pare
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
     connect(go, &QPushButton::clicked, this, [this] { choose(list_->currentRow()); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    fitOnScreen(this, sizeHint());
     list_->setFocus();
 }
 

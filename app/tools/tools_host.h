@@ -36,8 +36,12 @@ public:
     virtual DerivedYear figures() const = 0;
     // The year whose days the ledger counts (ledger/calendar.h).
     virtual int calendarYear() const = 0;
+    // Today as a date-time value (ledger/dates.h): no reading should be dated after it.
+    virtual double today() const = 0;
     // The information box ("Information", one "OK" button).
     virtual void inform(const QString& text) = 0;
+    // A notice in the status bar, for what the user should know without a box to close.
+    virtual void notify(const QString& text) = 0;
     // Puts the journal's waiting entries and then the year on disk, so that a fingerprint
     // handed out is one the disk holds and a check reads the year as it stands; throws Error.
     virtual void saveNow() = 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "app/messages.h"
 #include "app/tools/allowance_dialog.h"
 #include "app/tools/costs_dialog.h"
 #include "app/tools/journal_dialog.h"
@@ -60,7 +61,8 @@ ToolsMenu::ToolsMenu(ToolsHost& host, QObject* parent)
 
 void ToolsMenu::checkReadings() {
     const FormModel& form = host_.year();
-    ReadingCheckDialog dialog(vardo::checkReadings(form, host_.calendarYear()), host_.dialogParent());
+    ReadingCheckDialog dialog(vardo::checkReadings(form, host_.calendarYear(), host_.today()),
+                              host_.dialogParent());
     dialog.exec();
     if (!dialog.chosen()) return;
     const Anomaly& anomaly = *dialog.chosen();
@@ -82,6 +84,7 @@ void ToolsMenu::exportForAccountant() {
     if (name.isEmpty()) return;
     host_.saveNow();
     writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(), journalWitness(folder));
+    host_.notify(csvWrittenNotice(QDir::toNativeSeparators(name)));
     guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
 }
 

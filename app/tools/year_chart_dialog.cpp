@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/window/error_guard.h"
+#include "controls/screen_fit.h"
 #include "app/window/save_dialog.h"
 #include "app/tools/year_chart_view.h"
 #include "reports/qt/print_service.h"
@@ -77,7 +78,7 @@ YearChartDialog::YearChartDialog(const FormModel& form, const DerivedYear& figur
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(buttons);
-    resize(900, 600);
+    fitOnScreen(this, QSize(900, 600));
 }
 
 QWidget* YearChartDialog::makeChartTab() {

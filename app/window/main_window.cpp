@@ -10,6 +10,7 @@
 
 #include "app/pages/bilan_page.h"
 #include "app/fields/digit_filter.h"
+#include "app/fields/locked_key_hint.h"
 #include "app/window/error_guard.h"
 #include "app/fields/field_binder.h"
 #include "app/pages/header_fields.h"
@@ -81,6 +82,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
                    ~Qt::WindowMaximizeButtonHint);
     binder_ = new FieldBinder(form_, this);
     digits_ = new DigitKeyFilter(this);
+    lockedHint_ = new LockedKeyHint(
+        [this](const QString& text) { status_->post(Notice::LockedField, text); }, this);
     echo_ = std::make_unique<ModelEcho>(*this);
     form_.addObserver(echo_.get());
     buildWindow();
@@ -174,6 +177,7 @@ void MainWindow::buildWindow() {
 void MainWindow::bindFields(const std::vector<AlignedEdit*>& fields) {
     for (AlignedEdit* edit : fields) {
         const FieldId id = binder_->bind(edit);
+        lockedHint_->attach(edit);
         if (id >= headerField(Header::Comptabilite)) {
             // The header fields keep the window colour and font whether focused or not.
             binder_->setLengthLimit(id, digits_->maxLength(edit));
@@ -219,9 +223,23 @@ void MainWindow::onFocusChanged(QWidget* old, QWidget* now) {
 // row 29 when the accounting year is left.
 bool MainWindow::leaveField(FieldId id, bool later) {
     const bool left = guarded([&] { ledger_->leaveField(id); }, later);
-    marks_->refresh(ledger_->calendarYear());
+    recheck(id);
     if (id == headerField(Header::Comptabilite)) showDay29(ledger_->februaryHasDay29());
     return left;
+}
+
+// The marks follow the readings; a box left with an anomaly says so in the status bar, and the
+// sentence stays until the check no longer finds it.
+void MainWindow::recheck(FieldId left) {
+    marks_->refresh(ledger_->calendarYear(), today());
+    QString slip = marks_->lineFor(left);
+    const QString shown = status_->notice(Notice::Anomaly);
+    if (slip.isEmpty() && marks_->stands(shown)) slip = shown;
+    status_->post(Notice::Anomaly, slip);
+}
+
+double MainWindow::today() const {
+    return dateTimeValue(setup_.today());
 }
 
 void MainWindow::showDay29(bool visible) {

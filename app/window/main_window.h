@@ -35,6 +35,7 @@ class AlignedEdit;
 namespace vardo::app {
 
 class DigitKeyFilter;
+class LockedKeyHint;
 class FieldBinder;
 class LabelLayer;
 class PageControl;
@@ -51,8 +52,8 @@ struct WindowSetup {
     std::function<void(QWidget*, const QString&)> information;
     // A question answered "Oui" (true) or "Non"; empty: the question box.
     std::function<bool(QWidget*, const QString&)> question;
-    // The save-as dialog; an empty name means cancelled.
-    std::function<QString(QWidget*)> saveFileName;
+    // The save-as dialog, opened on a suggested path; an empty name means cancelled.
+    std::function<QString(QWidget*, const QString&)> saveFileName;
     // The printing platform (print dialog, printer); empty: the system's.
     std::optional<PrintService::Platform> printPlatform;
     // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
@@ -127,10 +128,12 @@ public:
     const std::string& filesFolder() const override { return setup_.filesFolder; }
     void showField(int month, FieldId id) override;
     void inform(const QString& text) override;
+    void notify(const QString& text) override;
     void saveNow() override;
     // The program's one print path, made at the first print command.
     PrintService& printService() override;
     int calendarYear() const override { return ledger_->calendarYear(); }
+    double today() const override;
     DerivedYear figures() const override { return ledger_->derive(); }
     // The question box, or what the setup puts in its place.
     bool ask(const QString& text);
@@ -151,10 +154,12 @@ private:
     bool leaveField(FieldId id, bool later = true);
     // February's day number 29 and its two boxes shown or hidden.
     void showDay29(bool visible);
+    void recheck(FieldId left);
     void pageShown(int page);
     void enterPage(int page);
     void syncMenuChecks();
     std::string comptabilite() const;
+    std::string annualTextPath() const;
     void centreOnScreen();
 
     WindowSetup setup_;
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<JournalKeeper> journal_;  // the journal of the inputs, beside the year
     FieldBinder* binder_ = nullptr;
     DigitKeyFilter* digits_ = nullptr;
+    LockedKeyHint* lockedHint_ = nullptr;
     std::unique_ptr<ModelEcho> echo_;
     PageControl* pages_ = nullptr;
     StatusPanels* status_ = nullptr;

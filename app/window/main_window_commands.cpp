@@ -35,10 +35,10 @@ void defaultInformation(QWidget* parent, const QString& text) {
 
 // Opened empty every time. The dialog does not ask before replacing a file: the command does,
 // whatever dialog the desktop provides.
-QString defaultSaveFileName(QWidget* parent) {
+QString defaultSaveFileName(QWidget* parent, const QString& suggested) {
     return askSaveFileName(parent, {QStringLiteral("Sauvegarder sous..."),
                                     QStringLiteral("SaveDialog1"), QStringLiteral("txt"),
-                                    QStringLiteral("Fichier Texte (*.txt)"), QString(), false});
+                                    QStringLiteral("Fichier Texte (*.txt)"), suggested, false});
 }
 
 }  // namespace
@@ -96,6 +96,10 @@ void MainWindow::inform(const QString& text) {
     setup_.information ? setup_.information(this, text) : defaultInformation(this, text);
 }
 
+void MainWindow::notify(const QString& text) {
+    status_->post(Notice::Information, text);
+}
+
 bool MainWindow::ask(const QString& text) {
     if (setup_.question) return setup_.question(this, text);
     return askYesNo(QString::fromUtf8(kApplicationTitle), text, this);
@@ -130,14 +134,17 @@ void MainWindow::newYear() {
     field(balanceField(kJanuary, Balance::KMIn))->setFocus(Qt::OtherFocusReason);
 }
 
+// Named after the program, in the folder of the program's files: vardo_<année>.txt.
+std::string MainWindow::annualTextPath() const {
+    const std::string programName = setup_.programPath.substr(setup_.programPath.rfind('/') + 1);
+    return annualTextFileName(setup_.filesFolder + programName, comptabilite());
+}
+
 void MainWindow::saveAnnualText() {
     if (!leaveFocusedField()) return;
     const std::vector<std::string> lines =
         annualTextLines(form_, ledger_->calendarYear(), savedFileLabels(), true);
-    // Named after the program, in the folder of the program's files.
-    const std::string programName = setup_.programPath.substr(setup_.programPath.rfind('/') + 1);
-    const std::string fileName =
-        annualTextFileName(setup_.filesFolder + programName, comptabilite());
+    const std::string fileName = annualTextPath();
     writeAnnualTextSave(lines, fileName);
     inform(QString::fromStdString(saveConfirmationText(fileName)));
 }
@@ -146,8 +153,10 @@ void MainWindow::saveAnnualTextAs() {
     if (!leaveFocusedField()) return;
     const std::vector<std::string> lines =
         annualTextLines(form_, ledger_->calendarYear(), savedFileLabels(), false);
-    const QString name =
-        setup_.saveFileName ? setup_.saveFileName(this) : defaultSaveFileName(this);
+    // Proposed: the save command's own name and folder.
+    const QString suggested = QString::fromStdString(annualTextPath());
+    const QString name = setup_.saveFileName ? setup_.saveFileName(this, suggested)
+                                             : defaultSaveFileName(this, suggested);
     if (name.isEmpty()) return;
     if (QFileInfo::exists(name) &&
         !ask(replaceFileQuestion(QDir::toNativeSeparators(name))))

@@ -57,20 +57,31 @@ TEST_F(Navigation, LeavingAPageRunsTheExitHandlerOfItsField) {
     EXPECT_EQ(text("DebAnnee"), "12000");
 }
 
-TEST_F(Navigation, TabOrderOfJanuaryAndOfMarch) {
+// Every month page in one keyboard order: the initial reading, then day 1 morning and evening,
+// day after day; Tab from the last evening leaves the month, never back to its initial reading.
+TEST_F(Navigation, TabOrderOfEveryMonth) {
     open();
-    ASSERT_EQ(focus(), edit("JanvKMIn"));
-    QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_EQ(focus(), edit("JanvM01"));
-    QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_EQ(focus(), edit("JanvS01"));
-
-    window->showPageCommand(2);
-    edit("MarsS31")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(focus(), Qt::Key_Tab);
-    EXPECT_EQ(focus(), edit("MarsKMIn"));
+    for (int m = 0; m < kMonths; ++m) {
+        SCOPED_TRACE(monthInfo(m).caption);
+        window->showPageCommand(m);
+        const FieldId order[] = {balanceField(m, Balance::KMIn), morningField(m, 1),
+                                 eveningField(m, 1), morningField(m, 2)};
+        ASSERT_EQ(focus(), window->field(order[0]));
+        for (int i = 1; i < 4; ++i) {
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            EXPECT_EQ(focus(), window->field(order[i])) << i;
+        }
+        for (int i = 2; i >= 0; --i) {
+            QTest::keyClick(focus(), Qt::Key_Backtab);
+            EXPECT_EQ(focus(), window->field(order[i])) << i;
+        }
+        const int last = m == kFebruary ? 28 : monthInfo(m).dayRows;  // 2026: no 29 February
+        window->field(eveningField(m, last))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_FALSE(window->pages()->page(m)->isAncestorOf(focus())) << "Tab stayed in the month";
+    }
     settle();
-    EXPECT_TRUE(errors.empty()) << "leaving MarsS31 over an empty month changes nothing";
+    EXPECT_TRUE(errors.empty()) << "leaving an empty month's evenings changes nothing";
 }
 
 TEST_F(Navigation, FebruaryShowsRow29OnlyInALeapYearOfTheLedger) {

@@ -165,6 +165,7 @@ TEST_F(SavedAsYouGo, SaveAsAsksBeforeReplacingAFileAndACancelWritesNothing) {
     writeFile("lettre.txt", "a letter");
     open();
     window->menuItem("Sauvegarderlebilanannuelsous1")->trigger();  // the file dialog cancelled
+    EXPECT_EQ(suggestedName, dir.filePath("vardo_2026.txt")) << "the save command's own name";
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(errors.empty());
     saveAsName = dir.filePath("lettre.txt");

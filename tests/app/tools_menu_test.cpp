@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -189,6 +191,8 @@ TEST_F(ToolsMenuTest, ExportWritesTheFileAndRemembersItsFolder) {
     choose("ExportComptable", [](QWidget*) {});
     EXPECT_EQ(QFileInfo(suggested).fileName(), "vardo_2026.csv");
     EXPECT_TRUE(readFile(QStringLiteral("sortie/compta.csv")).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(window->statusPanels()->panelText(3).toStdString(),
+              "Export pour le comptable écrit dans " + target.toStdString());
     EXPECT_TRUE(readFile(QStringLiteral("VardoM.ini")).contains("DossierExport=" + dir.filePath("sortie").toUtf8()));
 
     choose("ExportComptable", [](QWidget*) {});
@@ -216,6 +220,23 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     const QByteArray options = readFile(QStringLiteral("VardoM.ini"));
     EXPECT_TRUE(options.contains("[Outils 2026]\r\nVehiculeElectrique=1\r\n")) << options.toStdString();
     EXPECT_TRUE(options.contains("[Default]\r\nMois=1000000000000\r\n")) << options.toStdString();
+}
+
+
+// Every tool's dialog opens whole on the screen, its "Fermer" button in sight.
+TEST_F(ToolsMenuTest, EveryDialogOpensWholeOnTheScreen) {
+    open();
+    for (const char* item : {"ControleReleves", "IndemnitesKm", "GraphiqueAnnee",
+                             "FraisReelsBareme", "JournalSaisies"}) {
+        choose(item, [item](QWidget* dialog) {
+            ASSERT_NE(dialog, nullptr) << item;
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry())) << item;
+            for (auto* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text() != "Fermer") continue;
+                EXPECT_TRUE(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())));
+            }
+        });
+    }
 }
 
 }  // namespace

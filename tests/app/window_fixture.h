@@ -59,7 +59,10 @@ protected:
         setup.locale = locale;
         setup.today = [this] { return today; };
         setup.information = [this](QWidget*, const QString& text) { infos.push_back(text); };
-        setup.saveFileName = [this](QWidget*) { return saveAsName; };
+        setup.saveFileName = [this](QWidget*, const QString& suggested) {
+            suggestedName = suggested;
+            return saveAsName;
+        };
         setup.question = [this](QWidget*, const QString& text) {
             questions.push_back(text);
             return answer;
@@ -124,6 +127,7 @@ protected:
     QDate today{2026, 12, 9};
     QLocale locale{QLocale::French, QLocale::France};  // the regional settings the window runs under
     QString saveAsName;
+    QString suggestedName;  // what the save-as dialog was opened on
     bool answer = true;  // to every question
     std::vector<QString> questions;
     std::vector<QString> errors;

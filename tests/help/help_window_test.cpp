@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -40,6 +41,7 @@ TEST_F(HelpCommandTest, OpensOnTheDefaultTopic) {
     EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose))
         << "an open help window must not keep the program alive after the main window";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Aide de Vardo"));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     EXPECT_EQ(window->currentTopic(), vardo::defaultHelpTopic());
     EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("Bienvenue dans Vardo")));
     ASSERT_NE(window->contents()->currentItem(), nullptr);

@@ -11,9 +11,11 @@ TEST_F(LedgerTest, CoefficientsAndTheirPercentagesInTheStatusBar) {
     for (const Row& row : {Row{"a third, two decimals", "10000", "12000", "13000", "3000",
                                "0,333333333333333", "Coefficient pro : 33,33 %",
                                "Coefficient perso : 66,67 %"},
+                           Row{"the bounds themselves", "10000", "10000", "11000", "1000", "1",
+                               "Coefficient pro : 100 %", "Coefficient perso : 0 %"},
+                           // Beyond the bounds no percentage: the check tells the slip.
                            Row{"final below start, negative", "20000", "9000", "10000", "-10000",
-                               "-0,1", "Coefficient pro : -10 %",
-                               "Coefficient perso : 110 %"}}) {
+                               "-0,1", "Coefficient pro : —", "Coefficient perso : —"}}) {
         set("JanvKMIn", row.initial);
         day(kJanuary, 1, row.morning, row.evening);
         EXPECT_EQ(text("TotAnnee"), row.totAnnee) << row.name;

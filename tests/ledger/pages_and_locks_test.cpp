@@ -10,10 +10,19 @@ int checkedNavigationItems(const FormModel& form) {
     return count;
 }
 
-TEST_F(LedgerTest, MonthPageFocusGoesToTheInitialReadingUntilItHoldsOne) {
-    EXPECT_EQ(ledger.showMonthPage(kMarch).focus, id("MarsKMIn"));
+// The focus goes where the next reading is typed: the initial reading while it is "0", then the
+// morning after the last recorded day, or that day's evening when its morning is typed.
+TEST_F(LedgerTest, MonthPageFocusGoesWhereTheNextReadingIsTyped) {
+    const auto focus = [&](int month) { return form.name(ledger.showMonthPage(month).focus); };
+    EXPECT_EQ(focus(kMarch), "MarsKMIn");
     set("MarsKMIn", "00");  // "00" is a reading
-    EXPECT_EQ(ledger.showMonthPage(kMarch).focus, id("MarsM01"));
+    EXPECT_EQ(focus(kMarch), "MarsM01");
+    for (const char* name : {"MarsM01", "MarsS01", "MarsM05", "MarsS05"}) set(name, "1");
+    EXPECT_EQ(focus(kMarch), "MarsM06") << "after the last recorded day";
+    set("MarsM06", "2");
+    EXPECT_EQ(focus(kMarch), "MarsS06");
+    set("MarsS31", "3");
+    EXPECT_EQ(focus(kMarch), "MarsS31") << "a full month";
 }
 
 TEST_F(LedgerTest, ShowingAPageLeavesExactlyItsItemChecked) {

@@ -16,6 +16,11 @@
 namespace vardo {
 namespace {
 
+// A today long after every year the tests type: no reading is dated after it.
+const double kLongAfter = toDateTime(9999, 12, 31);
+// The table's today: a quarter to six in the evening of 13 December 2025.
+const double kToday = toDateTime(2025, 12, 13) + 0.75;
+
 struct CheckCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> fields;  // planted over a clean year
@@ -117,6 +122,10 @@ const CheckCase kCases[] = {
     {"initial_reading_without_any_evening", {{"JanvM01", "10010"}},
      {"janvier, kilométrage initial : aucun relevé du soir n'est saisi dans l'année : le total de "
       "l'année va de ce relevé à 0 (-10 000 km)"}},
+    {"date_after_today",  // today is not, the day after is, once
+     {{"DecKMIn", "10000"}, {"DecM13", "10010"}, {"DecS13", "10020"}, {"DecM14", "10030"},
+      {"DecS14", "10040"}},
+     {"14 décembre, matin : date à venir"}},
     {"calendar_order",
      {{"MarsKMIn", "10005"}, {"MarsM03", "10010"}, {"MarsS03", "10000"}, {"JanvM05", "10010"},
       {"JanvS05", "10005"}},
@@ -133,7 +142,8 @@ TEST(ReadingChecks, FindsExactlyThePlantedAnomalies) {
             ASSERT_GE(form.findField(name), 0) << name;
             form.setText(form.findField(name), text);
         }
-        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026))), c.lines) << c.name;
+        EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kToday)), c.lines)
+            << c.name;
     }
 }
 
@@ -144,7 +154,7 @@ TEST(ReadingChecks, SaysItInTheUsersWords) {
     form.setText(form.findField("JanvKMIn"), "48500");
     form.setText(form.findField("JanvM07"), "48605");
     form.setText(form.findField("JanvS07"), "4873");
-    EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026))),
+    EXPECT_EQ(anomalyLines(checkReadings(form, calendarYear(form, 2026), kLongAfter)),
               (std::vector<std::string>{"7 janvier, soir : le relevé (4873) est inférieur au "
                                         "relevé du matin (48605)"}));
 }
@@ -199,7 +209,7 @@ TEST(ReadingChecks, Day29DecidedAsTheLedgerDecides) {
         form.setText(form.findField("FevKMIn"), "10000");
         form.setText(form.findField("FevM29"), "10010");
         form.setText(form.findField("FevS29"), "10020");
-        const std::vector<Anomaly> found = checkReadings(form, ledger.calendarYear());
+        const std::vector<Anomaly> found = checkReadings(form, ledger.calendarYear(), kLongAfter);
         EXPECT_EQ(found.empty(), ledger.februaryHasDay29()) << c.name;
     }
 }
@@ -210,7 +220,7 @@ TEST(ReadingChecksJump, TheFirstFieldIsTheOneToMend) {
     form.setText(form.findField("AvrilKMIn"), "19990");
     form.setText(form.findField("AvrilM10"), "20000");
     form.setText(form.findField("AvrilS10"), "19000");
-    const std::vector<Anomaly> found = checkReadings(form, 2025);
+    const std::vector<Anomaly> found = checkReadings(form, 2025, kLongAfter);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].month, 3);
     EXPECT_EQ(found[0].day, 10);
@@ -285,7 +295,7 @@ TEST(ReadingChecks, AYearWhoseTotalIsNotItsTwoPartsAlwaysHasAnAnomaly) {
         if (derived.totalKm == derived.professionalKm + derived.personalKm) continue;
         ++partedWays;
         // The break is between months: the anomaly names a month's initial reading.
-        const std::vector<Anomaly> found = checkReadings(form, year);
+        const std::vector<Anomaly> found = checkReadings(form, year, kLongAfter);
         const bool named = std::any_of(found.begin(), found.end(), [](const Anomaly& anomaly) {
             for (int m = 0; m < kMonths; ++m)
                 if (anomaly.fields.front() == balanceField(m, Balance::KMIn)) return true;

@@ -94,8 +94,9 @@ void saveValues(const StoreSnapshot& values, const std::string& fileName) {
         IniFile file = loadStoreFile(fileName);
         saveValues(values, file);
         if (file.changed()) file.save(fileName);
-    } catch (const std::system_error&) {
-        throw Error(writeFailure(fileName));
+    } catch (const std::system_error& failure) {
+        // The system's reason tells the user what to mend: a full disk, a folder refused.
+        throw Error(writeFailure(fileName) + ". " + systemReason(failure.code().value()));
     }
 }
 

@@ -38,7 +38,8 @@ void loadValues(FormModel& form, const std::string& fileName);
 void loadValues(FormModel& form, const IniFile& file);
 
 // Writes the kStoreKeys keys, keeping the file's other sections and lines. The file is replaced only
-// once it is whole: a failure throws Error("Impossible d'écrire dans %s") and leaves the old one.
+// once it is whole: a failure throws Error("Impossible d'écrire dans %s. <the system's reason>")
+// and leaves the old one.
 void saveValues(const FormModel& form, const std::string& fileName);
 void saveValues(const FormModel& form, IniFile& file);
 void saveValues(const StoreSnapshot& values, const std::string& fileName);

@@ -92,6 +92,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // The store attaches itself once every component has loaded.
     store_.windowLoaded(setup_.filesFolder, setup_.programPath);
     saver_ = new YearSaver(form_, store_, this);
+    connect(saver_, &YearSaver::unsavedChanged, this, &MainWindow::showSaveState);
     journal_ = std::make_unique<JournalKeeper>(form_, setup_.filesFolder + std::string(kJournalName));
     saver_->keepJournal(journal_.get());
 }

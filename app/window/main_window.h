@@ -41,6 +41,9 @@ class PageControl;
 class StatusPanels;
 class YearSaver;
 
+// The close of a window whose year is not on disk: where the user wants it.
+enum class UnsavedChoice { SaveElsewhere, QuitWithoutSaving, GoBack };
+
 // What the window takes from its surroundings; tests replace the clock and the dialogs.
 struct WindowSetup {
     std::string filesFolder;  // where the program keeps its files, ending with '/'
@@ -53,6 +56,9 @@ struct WindowSetup {
     std::function<bool(QWidget*, const QString&)> question;
     // The save-as dialog; an empty name means cancelled.
     std::function<QString(QWidget*)> saveFileName;
+    // The question at the close of a year not on disk; empty: its box. Its save-as dialog is
+    // saveFileName when set.
+    std::function<UnsavedChoice(QWidget*, const QString&)> unsavedQuestion;
     // The printing platform (print dialog, printer); empty: the system's.
     std::optional<PrintService::Platform> printPlatform;
 };
@@ -152,6 +158,11 @@ private:
     void syncMenuChecks();
     std::string comptabilite() const;
     void centreOnScreen();
+    // The year not on disk (save_state.cpp): the notice and the caption's mark follow the saver;
+    // at the close, the user puts the year elsewhere, quits without it or goes back (false).
+    void showSaveState();
+    bool settleUnsavedYear();
+    QString askYearFileName();
 
     WindowSetup setup_;
     FormModel form_;

@@ -1,7 +1,5 @@
 #include "app/window/year_saver.h"
 
-#include "app/window/error_guard.h"
-
 #include <QMetaObject>
 #include <exception>
 
@@ -103,19 +101,33 @@ void YearSaver::collect() {
     try {
         const std::string written = write_.get();
         journalLines_.clear();
-        failureShown_ = false;
         if (storeInFlight_) {
             store_.saveDone(written);
             if (onSaved) onSaved();
         }
+        writeSucceeded();
     } catch (const std::exception& failure) {
         journalWriteFailed();
-        // Tried again at the next change, and at the close.
         (storeInFlight_ ? dirty_ : journalDirty_) = true;
-        if (!failureShown_) showErrorLater(failure.what());
-        failureShown_ = true;
+        writeFailed(failure.what());
     }
+    // Tried again an interval later, whether or not the user types on.
     if ((dirty_ || journalDirty_) && !timer_.isActive()) timer_.start();
+}
+
+void YearSaver::writeFailed(const std::string& reason) {
+    if (unsaved_ && reason == unsavedReason_) return;
+    if (!unsaved_) unsavedSince_ = clock();
+    unsaved_ = true;
+    unsavedReason_ = reason;
+    emit unsavedChanged();
+}
+
+void YearSaver::writeSucceeded() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    unsavedReason_.clear();
+    emit unsavedChanged();
 }
 
 void YearSaver::finishWrites() {
@@ -139,12 +151,15 @@ void YearSaver::flush() {
     dirty_ = false;
     try {
         store_.saveAll();
-    } catch (...) {
+    } catch (const std::exception& failure) {
         dirty_ = true;
+        writeFailed(failure.what());
+        timer_.start();  // retried in the background while the window stays open
         throw;
     }
     if (onSaved) onSaved();
     if (journalFailure) std::rethrow_exception(journalFailure);
+    writeSucceeded();
 }
 
 }  // namespace vardo::app

@@ -55,20 +55,79 @@ TEST_F(SavedAsYouGo, TypingIsCoalescedAndNothingChangedWritesNothing) {
     EXPECT_LE(saves, 2) << "a save per interval, not per keystroke";
 }
 
-TEST_F(SavedAsYouGo, ASaveThatFailsInTheBackgroundIsToldOnceAndTriedAgainAtTheClose) {
+// The store's folder is taken away: typing goes on without a box, the status bar and the caption
+// say since when and why, and the year reaches the disk by itself once the folder is back.
+TEST_F(SavedAsYouGo, AFailedSaveIsANoticeAndACaptionMarkUntilARetrySucceeds) {
     open();
-    window->store().relocate(dir.filePath("absent/VARDO.INI").toStdString());
+    const QString store = dir.filePath("absent/VARDO.INI");
+    window->store().relocate(store.toStdString());
     window->saver().setInterval(50);
-    typeAndTab("1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.size() == 1u; }, 20000));
-    typeAndTab("2");
-    QTest::qWait(200);
-    EXPECT_EQ(errors.size(), 1u) << "told once";
-    EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8("Impossible d'écrire dans "))) << errors[0].toStdString();
-    window->close();
-    EXPECT_EQ(errors.size(), 2u) << "the close tries again and tells it";
-    window.reset();
-    EXPECT_EQ(errors.size(), 2u) << "and the destruction does not repeat it";
+    window->saver().clock = [] { return QDateTime(QDate(2026, 12, 9), QTime(10, 42, 5)); };
+    const QString caption = window->windowTitle();
+    typeAndTab("12500");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->saver().unsaved(); }, 20000));
+    typeAndTab("12510");
+    EXPECT_TRUE(errors.empty()) << "no box takes the keyboard";
+    EXPECT_EQ(window->statusPanels()->panelText(kSparePanel).toStdString(),
+              "Année non enregistrée depuis 10:42:05 : Impossible d'écrire dans " +
+                  store.toStdString() + ". Le fichier spécifié est introuvable. Nouvel essai "
+                                        "chaque seconde.");
+    EXPECT_EQ(window->windowTitle(), "* " + caption);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("absent"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->saver().unsaved(); }, 20000));
+    EXPECT_TRUE(readFile("absent/VARDO.INI").contains("JanvM01=12510\r\n"));
+    EXPECT_EQ(window->statusPanels()->panelText(kSparePanel), QString());
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_TRUE(errors.empty());
+}
+
+// At the close of a year not on disk, one question: go back (the window stays, still retrying),
+// put the year in another file (asked again when that one fails too), or quit without it.
+TEST_F(SavedAsYouGo, TheCloseOfAnUnsavedYearAsksWhereToPutIt) {
+    struct Row {
+        const char* name;
+        std::vector<UnsavedChoice> answers;
+        const char* otherFile;  // the save-as dialog's answer, in the test's folder
+        bool closes;
+        std::size_t questions;
+    };
+    using C = UnsavedChoice;
+    const Row rows[] = {
+        {"back", {C::GoBack}, "", false, 1},
+        {"quit", {C::QuitWithoutSaving}, "", true, 1},
+        {"elsewhere", {C::SaveElsewhere}, "ailleurs.INI", true, 1},
+        {"elsewhere fails, then quit", {C::SaveElsewhere, C::QuitWithoutSaving}, "non/VARDO.INI", true, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        unsavedQuestions.clear();
+        unsavedAnswers = row.answers;
+        saveAsName = dir.filePath(row.otherFile);
+        open();
+        window->store().relocate(dir.filePath("absent/VARDO.INI").toStdString());
+        typeAndTab("12500");
+        window->close();
+        EXPECT_EQ(window->isVisible(), !row.closes);
+        ASSERT_EQ(unsavedQuestions.size(), row.questions);
+        EXPECT_EQ(unsavedQuestions.front().toStdString(),
+                  "L'année n'est pas enregistrée : Impossible d'écrire dans " + folder() +
+                      "absent/VARDO.INI. Le fichier spécifié est introuvable.\n\nEnregistrez-la "
+                      "dans un autre fichier pour ne rien perdre.");
+        if (row.questions > 1) {
+            EXPECT_TRUE(unsavedQuestions.back().contains(saveAsName))
+                << unsavedQuestions.back().toStdString();
+        }
+        if (*row.otherFile && row.questions == 1) {
+            EXPECT_TRUE(readFile(row.otherFile).contains("JanvKMIn=12500\r\n"));
+        }
+        EXPECT_TRUE(errors.empty()) << "the question says it all";
+        if (!row.closes) {
+            EXPECT_FALSE(window->statusPanels()->notice(Notice::SaveFailure).isEmpty());
+            window->close();  // and quit, this time
+        }
+        window.reset();
+        EXPECT_TRUE(errors.empty()) << "nor does the destruction tell it again";
+    }
 }
 
 // Nobody at the screen: the year first, the failed options on the standard error output, no box.

@@ -74,6 +74,7 @@ void YearSaver::saveInBackground() {
     if ((!dirty_ && !journalDirty_) || write_.valid()) return;
     storeInFlight_ = dirty_;
     FormStore::SaveJob job = storeInFlight_ ? store_.prepareSave() : FormStore::SaveJob{};
+    if (storeInFlight_ && journaling()) journal_->keepCommittedOnly(job.values);
     journalLines_ = journaling() ? journal_->journal().takePending() : std::string{};
     journalWritten_ = false;
     const std::string journalPath = journaling() ? journal_->path() : std::string{};

@@ -4,7 +4,8 @@
 // on the window's thread, which is quick, and the file is written on a thread of its own, so a
 // keystroke never waits on the disk. A close flushes whatever is pending. When a journal is
 // kept, each write first appends the journal's new lines and flushes them to disk, and only
-// then writes the store: the journal always holds every change the store holds.
+// then writes the store, with a text typed but not committed yet at its committed value: the
+// journal always holds every change the store holds.
 // A write that fails is no box in the way of the typing: the saver is then unsaved (since when,
 // and why, for the window to show) and tries again every interval until a write succeeds.
 #include <QDateTime>
@@ -60,6 +61,8 @@ public:
     std::function<void()> onSaved;
 
     void textChanged(FieldId, Origin) override { changed(); }
+    // While the journal is kept, the store takes a typed text once it is committed.
+    void textCommitted(FieldId) override { changed(); }
     void checkedChanged(MenuId) override { changed(); }
 
 signals:

@@ -48,7 +48,12 @@ TEST_F(SavedAsYouGo, TypingIsCoalescedAndNothingChangedWritesNothing) {
     QTest::qWait(300);
     EXPECT_EQ(saves, 0) << "the start-up load is no change of the user's";
     EXPECT_EQ(readFile("VARDO.INI"), "[frmVardo]\r\nJanvKMIn=12500\r\n");
+    edit("aledVehicule")->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit("aledVehicule"), "Utilitaire de chantier");  // 22 changes
+    QTest::qWait(300);
+    EXPECT_FALSE(readFile("VARDO.INI").contains("aledVehicule=Utilitaire"))
+        << "a text is stored once committed, as the journal records it";
+    QTest::keyClick(edit("aledVehicule"), Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return readFile("VARDO.INI").contains("aledVehicule=Utilitaire de chantier"); },
         20000));

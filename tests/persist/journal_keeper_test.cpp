@@ -57,6 +57,7 @@ TEST(JournalKeeper, TypedAndProgramWritesOfInputsOnlyComputedFiguresLeftOut) {
     FormModel form;
     const auto entries = journaled(form, folder / "Vardo.journal", [&](JournalKeeper& keeper) {
         form.setText(form.findField("JanvM01"), "100", Origin::Typing);
+        form.commitText(form.findField("JanvM01"));
         form.setText(form.findField("FevKMIn"), "150");          // handed on by the program
         form.setText(form.findField("JanvKMFin"), "150");        // computed: not journaled
         form.setText(form.findField("CoefPro"), "0,5");          // computed: not journaled
@@ -83,6 +84,7 @@ TEST(JournalKeeper, YearChangedOutsideTheProgramIsRecordedKeyByKeyAtTheNextStart
         FormModel form;
         journaled(form, path, [&](JournalKeeper&) {
             form.setText(form.findField("JanvS07"), "48730", Origin::Typing);
+            form.commitText(form.findField("JanvS07"));
         });
     }
     FormModel edited;  // the year as another program left it
@@ -107,6 +109,7 @@ TEST(JournalKeeper, NewYearArchivesTheJournalAndTheNewOneGoesOnFromItsLastLine) 
     JournalKeeper keeper(form, path);
     keeper.start();
     form.setText(form.findField("DecS31"), "52000", Origin::Typing);
+    form.commitText(form.findField("DecS31"));
     Journal::appendToFile(path, keeper.journal().takePending());
     const std::string oldJournal = readBytes(path);
     const std::string lastFingerprint = keeper.journal().fingerprint();
@@ -149,6 +152,69 @@ TEST(JournalKeeper, NewYearNeverReplacesAnArchivedJournal) {
     }
     EXPECT_EQ(readBytes(archive), "kept\n");
     EXPECT_TRUE(readJournal(readBytes(path)).breaks.empty());
+}
+
+// What the user commits, never a keystroke on the way nor a text left as it was: each row types
+// its steps into the form ("|" commits the box, "<" writes it as an undo does) and names the lines.
+TEST(JournalKeeper, RecordsWhatTheUserCommitsNotKeystrokes) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> steps;  // box, text or "|" or "<text"
+        std::vector<JournalChange> lines;
+    } rows[] = {
+        {"a reading typed key by key, then left",
+         {{"OctM08", "4"}, {"OctM08", "48"}, {"OctM08", "48771"}, {"OctM08", "|"}},
+         {{"OctM08", "0", "48771"}}},
+        {"typed back to the same text", {{"JanvKMIn", "5056"}, {"JanvKMIn", "50561"}, {"JanvKMIn", "|"}}, {}},
+        {"never left", {{"JanvM01", "48"}}, {}},
+        {"left twice, two corrections kept apart",
+         {{"JanvM01", "48"}, {"JanvM01", "|"}, {"JanvM01", "49"}, {"JanvM01", "|"}},
+         {{"JanvM01", "0", "48"}, {"JanvM01", "48", "49"}}},
+        {"an undo is a change of its own", {{"JanvM01", "48"}, {"JanvM01", "|"}, {"JanvM01", "<0"}},
+         {{"JanvM01", "0", "48"}, {"JanvM01", "48", "0"}}},
+        {"a box left untouched", {{"JanvM01", "|"}}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        FormModel form;
+        form.setText(form.findField("JanvKMIn"), "50561");
+        const auto entries = journaled(form, folder / "Vardo.journal", [&](JournalKeeper&) {
+            for (const auto& [box, text] : row.steps) {
+                const FieldId id = form.findField(box);
+                if (std::string_view(text) == "|") form.commitText(id);
+                else if (text[0] == '<') form.setText(id, text + 1, Origin::Undo);
+                else form.setText(id, text, Origin::Typing);
+            }
+        });
+        std::vector<JournalChange> lines;
+        for (std::size_t i = 2; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].event, JournalEvent::Typed);
+            lines.insert(lines.end(), entries[i].changes.begin(), entries[i].changes.end());
+        }
+        EXPECT_EQ(lines, row.lines);
+    }
+}
+
+// A save while a box is being typed into stores its committed text, and the "Bilan" copy of an
+// initial reading with it: the store never holds what the journal lacks.
+TEST(JournalKeeper, TheStoreTakesTypedTextsOnlyOnceCommitted) {
+    ScratchFolder folder;
+    FormModel form;
+    JournalKeeper keeper(form, folder / "Vardo.journal");
+    keeper.start();
+    const FieldId kmIn = form.findField("MarsKMIn"), copy = gridField(kMarch, GridColumn::KMIni);
+    form.setText(kmIn, "48", Origin::Typing);
+    form.setText(copy, "48");  // as the initial reading's change handler copies it
+    StoreSnapshot values = takeSnapshot(form);
+    keeper.keepCommittedOnly(values);
+    EXPECT_EQ(values.texts[static_cast<std::size_t>(kmIn)], "0");
+    EXPECT_EQ(values.texts[static_cast<std::size_t>(copy)], "0");
+    form.commitText(kmIn);
+    values = takeSnapshot(form);
+    keeper.keepCommittedOnly(values);
+    EXPECT_EQ(values.texts[static_cast<std::size_t>(kmIn)], "48");
+    EXPECT_EQ(values.texts[static_cast<std::size_t>(copy)], "48");
 }
 
 TEST(JournalKeeper, PausedKeeperRecordsNothing) {

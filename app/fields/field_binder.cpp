@@ -1,5 +1,9 @@
 #include "app/fields/field_binder.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -34,7 +38,45 @@ FieldId FieldBinder::bind(AlignedEdit* edit) {
     describeField(id);
     edit->setValidator(cp1252_);
     connect(edit, &QLineEdit::textEdited, this, &FieldBinder::onTextEdited);
+    edit->installEventFilter(this);
     return id;
+}
+
+void FieldBinder::setHistoryItems(QAction* undo, QAction* redo) {
+    undo_ = undo;
+    redo_ = redo;
+}
+
+// The box's own undo knows keystrokes, not the year: its keys are left to the window's items.
+bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<AlignedEdit*>(watched);
+    if (!box || !undo_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : {undo_, redo_})
+            if (item->shortcuts().contains(keys)) return true;  // not taken: the shortcut runs
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showContextMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The box's menu with the window's undo and redo in place of its own.
+void FieldBinder::showContextMenu(AlignedEdit* box, const QPoint& where) {
+    QMenu* menu = box->createStandardContextMenu();
+    const QList<QAction*> items = menu->actions();
+    for (QAction* item : items) {
+        if (item->objectName() == QLatin1String("edit-undo")) menu->insertAction(item, undo_);
+        if (item->objectName() == QLatin1String("edit-redo")) menu->insertAction(item, redo_);
+        if (item->objectName() == QLatin1String("edit-undo") ||
+            item->objectName() == QLatin1String("edit-redo"))
+            menu->removeAction(item);
+    }
+    menu->setObjectName(QStringLiteral("BoxMenu"));
+    menu->exec(where);
+    delete menu;
 }
 
 AlignedEdit* FieldBinder::edit(std::string_view name) const {

@@ -24,6 +24,7 @@
 #include "app/window/year_saver.h"
 #include "app/about/about_box.h"
 #include "controls/align_edit.h"
+#include "ledger/input_history.h"
 #include "persist/file_names.h"
 
 // The icon lives in this static library's resources, which the linker keeps only when asked.
@@ -78,6 +79,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
+    history_ = std::make_unique<InputHistory>(form_, *ledger_);
     binder_ = new FieldBinder(form_, this);
     digits_ = new DigitKeyFilter(this);
     echo_ = std::make_unique<ModelEcho>(*this);
@@ -85,6 +87,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     buildWindow();
     marks_ = std::make_unique<AnomalyMarks>(form_, [this](FieldId id) { return field(id); });
     connectCommands();
+    addUndoItems();
     menuBar()->insertMenu(menuItem(Menu::Help), (new ToolsMenu(*this, this))->menu());
     aboutBox_ = new AboutBox(this);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
@@ -117,6 +120,7 @@ MainWindow::~MainWindow() {
     delete saver_;
     saver_ = nullptr;
     journal_.reset();
+    history_.reset();
 }
 
 void MainWindow::buildWindow() {

@@ -29,6 +29,7 @@ class QPushButton;
 
 namespace vardo {
 class AboutBox;
+class InputHistory;
 class AlignedEdit;
 }  // namespace vardo
 
@@ -120,6 +121,11 @@ public:
     void aboutCommand();
     void correction(int month);
     void quit();
+    // Edition > "Annuler la saisie" and "Rétablir la saisie" (undo_commands.cpp): the last
+    // committed change of a box put back or made again, the box shown.
+    void undoTyping();
+    void redoTyping();
+    InputHistory& history() { return *history_; }
     // Runs the exit handler of the field that has the focus, as leaving it would, then recounts
     // the year unless nothing changed since start-up (Ledger::bringUpToDate): saving, printing,
     // the new year and the tools run it first. False when it failed (its error was shown).
@@ -163,6 +169,11 @@ private:
     void showSaveState();
     bool settleUnsavedYear();
     QString askYearFileName();
+    // The two items at the head of the "Edition" menu, outside the stored menu table.
+    void addUndoItems();
+    void stepHistory(bool back);
+    void showHistoryStep(FieldId changed);
+    void followHistory();
 
     WindowSetup setup_;
     FormModel form_;
@@ -170,6 +181,9 @@ private:
     std::unique_ptr<AnomalyMarks> marks_;  // the check's anomalies, in red in their boxes
     FormStore store_;
     std::unique_ptr<JournalKeeper> journal_;  // the journal of the inputs, beside the year
+    std::unique_ptr<InputHistory> history_;   // what undo and redo go through
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
     FieldBinder* binder_ = nullptr;
     DigitKeyFilter* digits_ = nullptr;
     std::unique_ptr<ModelEcho> echo_;

@@ -37,10 +37,15 @@ inline std::string unreadableStoreMessage(const std::string& store, const std::s
            "\".";
 }
 
-// The year that the last write could not put on disk: since when and why (the status bar).
-inline QString unsavedYearNotice(const QString& since, const std::string& reason) {
-    return QString::fromUtf8("Année non enregistrée depuis %1 : %2 Nouvel essai chaque seconde.")
-        .arg(since, QString::fromStdString(errorBoxText(reason)));
+// The year that the last write could not put on disk: since when and why, short and the system's
+// reason first, where the narrow status bar panel shows it (the file after it, when known).
+inline QString unsavedYearNotice(const QString& since, const std::string& cause,
+                                 const std::string& file, const std::string& message) {
+    if (cause.empty())
+        return QString::fromUtf8("Non enregistrée depuis %1 : %2 Nouvel essai chaque seconde.")
+            .arg(since, QString::fromStdString(errorBoxText(message)));
+    return QString::fromUtf8("Non enregistrée depuis %1 : %2 Nouvel essai chaque seconde (%3).")
+        .arg(since, QString::fromStdString(cause), QString::fromStdString(file));
 }
 // The window's caption while the year is not on disk starts with this mark.
 inline constexpr const char* kUnsavedCaptionMark = "* ";

@@ -34,8 +34,9 @@ UnsavedChoice askUnsavedBox(QWidget* parent, const QString& text) {
 
 void MainWindow::showSaveState() {
     const bool unsaved = saver_->unsaved();
+    const QString since = saver_->unsavedSince().toString(QStringLiteral("HH:mm"));
     status_->post(Notice::SaveFailure,
-                  unsaved ? unsavedYearNotice(saver_->unsavedSince().toString(QStringLiteral("HH:mm:ss")),
+                  unsaved ? unsavedYearNotice(since, saver_->unsavedCause(), saver_->unsavedFile(),
                                               saver_->unsavedReason())
                           : QString());
     const QString mark = QString::fromUtf8(kUnsavedCaptionMark);

@@ -110,17 +110,20 @@ void YearSaver::collect() {
     } catch (const std::exception& failure) {
         journalWriteFailed();
         (storeInFlight_ ? dirty_ : journalDirty_) = true;
-        writeFailed(failure.what());
+        writeFailed(failure);
     }
     // Tried again an interval later, whether or not the user types on.
     if ((dirty_ || journalDirty_) && !timer_.isActive()) timer_.start();
 }
 
-void YearSaver::writeFailed(const std::string& reason) {
-    if (unsaved_ && reason == unsavedReason_) return;
+void YearSaver::writeFailed(const std::exception& failure) {
+    if (unsaved_ && unsavedReason_ == failure.what()) return;
     if (!unsaved_) unsavedSince_ = clock();
     unsaved_ = true;
-    unsavedReason_ = reason;
+    unsavedReason_ = failure.what();
+    const auto* store = dynamic_cast<const StoreWriteError*>(&failure);
+    unsavedCause_ = store ? store->reason() : std::string{};
+    unsavedFile_ = store ? store->file() : std::string{};
     emit unsavedChanged();
 }
 
@@ -154,7 +157,7 @@ void YearSaver::flush() {
         store_.saveAll();
     } catch (const std::exception& failure) {
         dirty_ = true;
-        writeFailed(failure.what());
+        writeFailed(failure);
         timer_.start();  // retried in the background while the window stays open
         throw;
     }

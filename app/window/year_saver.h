@@ -49,10 +49,13 @@ public:
     // Forgets what is pending (after a failed flush that has been reported).
     void clearPending() { dirty_ = false; }
 
-    // Whether the year's last write failed, since when and why (the system's reason in French).
+    // Whether the year's last write failed, since when and why: its message, and apart the
+    // system's reason and the file when the store failed (empty otherwise).
     bool unsaved() const { return unsaved_; }
     const QDateTime& unsavedSince() const { return unsavedSince_; }
     const std::string& unsavedReason() const { return unsavedReason_; }
+    const std::string& unsavedCause() const { return unsavedCause_; }
+    const std::string& unsavedFile() const { return unsavedFile_; }
     // The clock that dates the failure (tests fix it).
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
@@ -70,7 +73,7 @@ signals:
     void unsavedChanged();
 
 private:
-    void writeFailed(const std::string& reason);
+    void writeFailed(const std::exception& failure);
     void writeSucceeded();
     void changed();
     void journalChanged();
@@ -93,6 +96,8 @@ private:
     bool unsaved_ = false;
     QDateTime unsavedSince_;
     std::string unsavedReason_;
+    std::string unsavedCause_;
+    std::string unsavedFile_;
 };
 
 }  // namespace vardo::app

@@ -64,46 +64,38 @@ TEST_F(SavedAsYouGo, TypingIsCoalescedAndNothingChangedWritesNothing) {
 // say since when and why, and the year reaches the disk by itself once the folder is back.
 TEST_F(SavedAsYouGo, AFailedSaveIsANoticeAndACaptionMarkUntilARetrySucceeds) {
     open();
-    const QString store = dir.filePath("absent/VARDO.INI");
+    const QString store = dir.filePath("absent/VARDO.INI"), caption = window->windowTitle();
     window->store().relocate(store.toStdString());
     window->saver().setInterval(50);
     window->saver().clock = [] { return QDateTime(QDate(2026, 12, 9), QTime(10, 42, 5)); };
-    const QString caption = window->windowTitle();
     typeAndTab("12500");
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->saver().unsaved(); }, 20000));
     typeAndTab("12510");
-    EXPECT_TRUE(errors.empty()) << "no box takes the keyboard";
     EXPECT_EQ(window->statusPanels()->panelText(kSparePanel).toStdString(),
-              "Année non enregistrée depuis 10:42:05 : Impossible d'écrire dans " +
-                  store.toStdString() + ". Le fichier spécifié est introuvable. Nouvel essai "
-                                        "chaque seconde.");
+              "Non enregistrée depuis 10:42 : Le fichier spécifié est introuvable. "
+              "Nouvel essai chaque seconde (" + store.toStdString() + ").");
     EXPECT_EQ(window->windowTitle(), "* " + caption);
     ASSERT_TRUE(QDir(dir.path()).mkdir("absent"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->saver().unsaved(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == caption; }, 20000));
     EXPECT_TRUE(readFile("absent/VARDO.INI").contains("JanvM01=12510\r\n"));
     EXPECT_EQ(window->statusPanels()->panelText(kSparePanel), QString());
-    EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << "no box takes the keyboard";
 }
 
 // At the close of a year not on disk, one question: go back (the window stays, still retrying),
 // put the year in another file (asked again when that one fails too), or quit without it.
 TEST_F(SavedAsYouGo, TheCloseOfAnUnsavedYearAsksWhereToPutIt) {
-    struct Row {
+    using C = UnsavedChoice;
+    const struct {
         const char* name;
         std::vector<UnsavedChoice> answers;
-        const char* otherFile;  // the save-as dialog's answer, in the test's folder
-        bool closes;
+        const char* otherFile;  // the save-as dialog's answer
         std::size_t questions;
-    };
-    using C = UnsavedChoice;
-    const Row rows[] = {
-        {"back", {C::GoBack}, "", false, 1},
-        {"quit", {C::QuitWithoutSaving}, "", true, 1},
-        {"elsewhere", {C::SaveElsewhere}, "ailleurs.INI", true, 1},
-        {"elsewhere fails, then quit", {C::SaveElsewhere, C::QuitWithoutSaving}, "non/VARDO.INI", true, 2},
-    };
-    for (const Row& row : rows) {
+    } rows[] = {{"back, then quit", {C::GoBack}, "", 2},
+                {"quit", {C::QuitWithoutSaving}, "", 1},
+                {"elsewhere", {C::SaveElsewhere}, "ailleurs.INI", 1},
+                {"elsewhere fails, then quit", {C::SaveElsewhere}, "non/VARDO.INI", 2}};
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         unsavedQuestions.clear();
         unsavedAnswers = row.answers;
@@ -112,26 +104,23 @@ TEST_F(SavedAsYouGo, TheCloseOfAnUnsavedYearAsksWhereToPutIt) {
         window->store().relocate(dir.filePath("absent/VARDO.INI").toStdString());
         typeAndTab("12500");
         window->close();
-        EXPECT_EQ(window->isVisible(), !row.closes);
+        if (row.answers[0] == C::GoBack) {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->statusPanels()->notice(Notice::SaveFailure).isEmpty());
+            window->close();
+        }
+        EXPECT_FALSE(window->isVisible());
         ASSERT_EQ(unsavedQuestions.size(), row.questions);
-        EXPECT_EQ(unsavedQuestions.front().toStdString(),
+        EXPECT_EQ(unsavedQuestions[0].toStdString(),
                   "L'année n'est pas enregistrée : Impossible d'écrire dans " + folder() +
                       "absent/VARDO.INI. Le fichier spécifié est introuvable.\n\nEnregistrez-la "
                       "dans un autre fichier pour ne rien perdre.");
-        if (row.questions > 1) {
-            EXPECT_TRUE(unsavedQuestions.back().contains(saveAsName))
-                << unsavedQuestions.back().toStdString();
-        }
-        if (*row.otherFile && row.questions == 1) {
-            EXPECT_TRUE(readFile(row.otherFile).contains("JanvKMIn=12500\r\n"));
-        }
-        EXPECT_TRUE(errors.empty()) << "the question says it all";
-        if (!row.closes) {
-            EXPECT_FALSE(window->statusPanels()->notice(Notice::SaveFailure).isEmpty());
-            window->close();  // and quit, this time
+        EXPECT_EQ(readFile(row.otherFile).contains("JanvKMIn=12500\r\n"), row.otherFile[0] == 'a');
+        if (row.otherFile[0] == 'n') {
+            EXPECT_TRUE(unsavedQuestions[1].contains(saveAsName));
         }
         window.reset();
-        EXPECT_TRUE(errors.empty()) << "nor does the destruction tell it again";
+        EXPECT_TRUE(errors.empty()) << "the question says it all, once";
     }
 }
 

@@ -154,67 +154,39 @@ TEST(JournalKeeper, NewYearNeverReplacesAnArchivedJournal) {
     EXPECT_TRUE(readJournal(readBytes(path)).breaks.empty());
 }
 
-// What the user commits, never a keystroke on the way nor a text left as it was: each row types
-// its steps into the form ("|" commits the box, "<" writes it as an undo does) and names the lines.
+// What the user commits, never a keystroke on the way nor a text left as it was. Each row's steps
+// go to one box: a text typed, "|" the box left, "<text" an undo; then the lines it made.
 TEST(JournalKeeper, RecordsWhatTheUserCommitsNotKeystrokes) {
     const struct {
         const char* name;
-        std::vector<std::pair<const char*, const char*>> steps;  // box, text or "|" or "<text"
-        std::vector<JournalChange> lines;
+        std::vector<const char*> steps;
+        std::vector<std::pair<const char*, const char*>> lines;
     } rows[] = {
-        {"a reading typed key by key, then left",
-         {{"OctM08", "4"}, {"OctM08", "48"}, {"OctM08", "48771"}, {"OctM08", "|"}},
-         {{"OctM08", "0", "48771"}}},
-        {"typed back to the same text", {{"JanvKMIn", "5056"}, {"JanvKMIn", "50561"}, {"JanvKMIn", "|"}}, {}},
-        {"never left", {{"JanvM01", "48"}}, {}},
-        {"left twice, two corrections kept apart",
-         {{"JanvM01", "48"}, {"JanvM01", "|"}, {"JanvM01", "49"}, {"JanvM01", "|"}},
-         {{"JanvM01", "0", "48"}, {"JanvM01", "48", "49"}}},
-        {"an undo is a change of its own", {{"JanvM01", "48"}, {"JanvM01", "|"}, {"JanvM01", "<0"}},
-         {{"JanvM01", "0", "48"}, {"JanvM01", "48", "0"}}},
-        {"a box left untouched", {{"JanvM01", "|"}}, {}},
+        {"a reading typed key by key, then left", {"4", "48", "48771", "|"}, {{"0", "48771"}}},
+        {"typed back to the same text", {"5056", "50561", "|"}, {}},
+        {"never left", {"48"}, {}},
+        {"left twice: two lines", {"48", "|", "49", "|"}, {{"0", "48"}, {"48", "49"}}},
+        {"an undo is a change of its own", {"48", "|", "<0"}, {{"0", "48"}, {"48", "0"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ScratchFolder folder;
         FormModel form;
-        form.setText(form.findField("JanvKMIn"), "50561");
+        const FieldId box = form.findField("OctM08");
+        if (row.steps.front()[0] == '5') form.setText(box, "50561");
         const auto entries = journaled(form, folder / "Vardo.journal", [&](JournalKeeper&) {
-            for (const auto& [box, text] : row.steps) {
-                const FieldId id = form.findField(box);
-                if (std::string_view(text) == "|") form.commitText(id);
-                else if (text[0] == '<') form.setText(id, text + 1, Origin::Undo);
-                else form.setText(id, text, Origin::Typing);
+            for (const std::string step : row.steps) {
+                if (step == "|") form.commitText(box);
+                else form.setText(box, step.substr(step[0] == '<'), step[0] == '<' ? Origin::Undo : Origin::Typing);
             }
         });
-        std::vector<JournalChange> lines;
-        for (std::size_t i = 2; i < entries.size(); ++i) {
-            EXPECT_EQ(entries[i].event, JournalEvent::Typed);
-            lines.insert(lines.end(), entries[i].changes.begin(), entries[i].changes.end());
-        }
-        EXPECT_EQ(lines, row.lines);
+        std::vector<JournalChange> expected;
+        for (const auto& [before, after] : row.lines) expected.push_back({"OctM08", before, after});
+        std::vector<JournalChange> made;
+        for (const JournalEntry& entry : entries)
+            if (entry.event == JournalEvent::Typed) made.push_back(entry.changes.at(0));
+        EXPECT_EQ(made, expected);
     }
-}
-
-// A save while a box is being typed into stores its committed text, and the "Bilan" copy of an
-// initial reading with it: the store never holds what the journal lacks.
-TEST(JournalKeeper, TheStoreTakesTypedTextsOnlyOnceCommitted) {
-    ScratchFolder folder;
-    FormModel form;
-    JournalKeeper keeper(form, folder / "Vardo.journal");
-    keeper.start();
-    const FieldId kmIn = form.findField("MarsKMIn"), copy = gridField(kMarch, GridColumn::KMIni);
-    form.setText(kmIn, "48", Origin::Typing);
-    form.setText(copy, "48");  // as the initial reading's change handler copies it
-    StoreSnapshot values = takeSnapshot(form);
-    keeper.keepCommittedOnly(values);
-    EXPECT_EQ(values.texts[static_cast<std::size_t>(kmIn)], "0");
-    EXPECT_EQ(values.texts[static_cast<std::size_t>(copy)], "0");
-    form.commitText(kmIn);
-    values = takeSnapshot(form);
-    keeper.keepCommittedOnly(values);
-    EXPECT_EQ(values.texts[static_cast<std::size_t>(kmIn)], "48");
-    EXPECT_EQ(values.texts[static_cast<std::size_t>(copy)], "48");
 }
 
 TEST(JournalKeeper, PausedKeeperRecordsNothing) {

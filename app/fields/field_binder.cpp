@@ -63,18 +63,22 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// The box's menu with the window's undo and redo in place of its own.
+// The box's menu with the window's undo and redo in place of its own (a locked box, whose menu
+// has none, gets them at its head: an undo there is deliberate).
 void FieldBinder::showContextMenu(AlignedEdit* box, const QPoint& where) {
     QMenu* menu = box->createStandardContextMenu();
-    const QList<QAction*> items = menu->actions();
-    for (QAction* item : items) {
-        if (item->objectName() == QLatin1String("edit-undo")) menu->insertAction(item, undo_);
-        if (item->objectName() == QLatin1String("edit-redo")) menu->insertAction(item, redo_);
-        if (item->objectName() == QLatin1String("edit-undo") ||
-            item->objectName() == QLatin1String("edit-redo"))
-            menu->removeAction(item);
-    }
     menu->setObjectName(QStringLiteral("BoxMenu"));
+    bool ownItems = false;
+    for (QAction* item : menu->actions()) {
+        if (item->objectName() == QLatin1String("edit-undo") ||
+            item->objectName() == QLatin1String("edit-redo")) {
+            ownItems = true;
+            menu->removeAction(item);
+        }
+    }
+    QAction* head = menu->actions().value(0);
+    menu->insertActions(head, {undo_, redo_});
+    if (!ownItems) menu->insertSeparator(head);  // the box's own were followed by one
     menu->exec(where);
     delete menu;
 }

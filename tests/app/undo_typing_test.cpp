@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "ledger/input_history.h"
+#include "tools/journal_check.h"
 #include "window_fixture.h"
 
 namespace vardo::app::testing {
@@ -51,6 +52,7 @@ TEST_F(UndoTyping, CtrlZAndCtrlYStepThroughCommittedBoxesAcrossPages) {
     EXPECT_TRUE(stored.contains("JanvS01=12560\r\n") && stored.contains("MarsKMIn=13000\r\n"));
     EXPECT_EQ(stored.count('\n'), 1 + kFieldCount + kMenuCount) << "no key for the new items";
     EXPECT_EQ(readFile("Vardo.journal").count("\"JanvS01\""), 3) << "typed, undone, redone";
+    EXPECT_TRUE(checkJournal(folder()).holds) << "and the journal verifies";
     EXPECT_TRUE(errors.empty());
 }
 

@@ -16,10 +16,11 @@ namespace vardo::app {
 void MainWindow::addUndoItems() {
     QMenu* edition = menuItem(Menu::Edit)->menu();
     QAction* first = edition->actions().value(0);
-    undoItem_ = new QAction(QString::fromUtf8("Annu&ler la saisie"), this);
+    // Access keys that no month of the menu has.
+    undoItem_ = new QAction(QString::fromUtf8("Annul&er la saisie"), this);
     undoItem_->setObjectName(QStringLiteral("AnnulerSaisie"));
     undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoItem_ = new QAction(QString::fromUtf8("Ré&tablir la saisie"), this);
+    redoItem_ = new QAction(QString::fromUtf8("&Rétablir la saisie"), this);
     redoItem_->setObjectName(QStringLiteral("RetablirSaisie"));
     redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

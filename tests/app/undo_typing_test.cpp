@@ -21,6 +21,8 @@ TEST_F(UndoTyping, CtrlZAndCtrlYStepThroughCommittedBoxesAcrossPages) {
     QAction* redo = window->findChild<QAction*>(QStringLiteral("RetablirSaisie"));
     ASSERT_TRUE(undo && redo && !undo->isEnabled());
     EXPECT_EQ(window->menuItem(Menu::Edit)->menu()->actions().value(1), redo);
+    EXPECT_EQ(QString(undo->text()).remove('&') + " / " + QString(redo->text()).remove('&'),
+              QString::fromUtf8("Annuler la saisie / Rétablir la saisie"));
     typeFirstDay("12500", "12510", "12560");
     QTest::keyClick(focus(), Qt::Key_Tab);  // JanvS01 left: locked
     window->showPageCommand(kMarch);

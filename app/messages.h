@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "ledger/error.h"
+
 namespace vardo::app {
 
 // The window asked for where there is no display at all.
@@ -43,5 +45,28 @@ inline std::string unreadableStoreMessage(const std::string& store, const std::s
            "\" n'a pas pu être lu : l'année de cette session est enregistrée dans \"" + recovery +
            "\".";
 }
+
+// The year that the last write could not put on disk: since when and why, short and the system's
+// reason first, where the narrow status bar panel shows it (the file after it, when known).
+inline QString unsavedYearNotice(const QString& since, const std::string& cause,
+                                 const std::string& file, const std::string& message) {
+    if (cause.empty())
+        return QString::fromUtf8("Non enregistrée depuis %1 : %2 Nouvel essai chaque seconde.")
+            .arg(since, QString::fromStdString(errorBoxText(message)));
+    return QString::fromUtf8("Non enregistrée depuis %1 : %2 Nouvel essai chaque seconde (%3).")
+        .arg(since, QString::fromStdString(cause), QString::fromStdString(file));
+}
+// The window's caption while the year is not on disk starts with this mark.
+inline constexpr const char* kUnsavedCaptionMark = "* ";
+
+// The close of a window whose year is not on disk.
+inline QString unsavedYearQuestion(const std::string& reason) {
+    return QString::fromUtf8("L'année n'est pas enregistrée : %1\n\nEnregistrez-la dans un autre "
+                             "fichier pour ne rien perdre.")
+        .arg(QString::fromStdString(errorBoxText(reason)));
+}
+inline constexpr const char* kSaveElsewhereButton = "&Enregistrer sous…";
+inline constexpr const char* kQuitUnsavedButton = "&Quitter sans enregistrer";
+inline constexpr const char* kGoBackButton = "&Revenir";
 
 }  // namespace vardo::app

@@ -24,7 +24,7 @@ using vardo::bench::kYearOfTyping;
 using vardo::bench::typeAYear;
 using vardo::bench::typedField;
 
-// What the window's thread does for one typed change: the keeper's entry, in memory.
+// What the window's thread does for one committed change: the keeper's entry, in memory.
 void AppendOneTypedEntry(benchmark::State& state) {
     Folder folder;
     vardo::FormModel form;
@@ -33,6 +33,7 @@ void AppendOneTypedEntry(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         form.setText(typedField(i % 600), std::to_string(48000 + i), vardo::Origin::Typing);
+        form.commitText(typedField(i % 600));  // the box left: the entry is made
         ++i;
         if (i % 1000 == 0) {
             state.PauseTiming();

@@ -49,8 +49,11 @@ inline void typeAYear(const std::string& folder, int changes, bool withJournal =
     JournalKeeper keeper(form, folder + std::string(kJournalName));
     if (withJournal) keeper.start();
     form.setText(balanceField(0, Balance::KMIn), "48000", Origin::Typing);
+    form.commitText(balanceField(0, Balance::KMIn));
     for (int i = 0; i < changes; ++i) {
+        // Each reading typed, then its box left: the journal records what is committed.
         form.setText(typedField(i), std::to_string(48000 + i * 37), Origin::Typing);
+        form.commitText(typedField(i));
         if (withJournal && i % 20 == 0)
             Journal::appendToFile(keeper.path(), keeper.journal().takePending());
     }

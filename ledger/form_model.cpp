@@ -62,6 +62,10 @@ MenuId FormModel::findMenuItem(std::string_view name) const {
     return it == kMenuTable.end() ? -1 : static_cast<MenuId>(it - kMenuTable.begin());
 }
 
+void FormModel::commitText(FieldId id) {
+    for (FormObserver* o : observers_) o->textCommitted(id);
+}
+
 void FormModel::setChecked(MenuId id, bool checked) {
     if (checked_[id] == checked) return;
     checked_[id] = checked;

@@ -15,14 +15,18 @@
 
 namespace vardo {
 
-// Who made a text write: the program, or the user typing into the widget. Both fire handlers;
-// a view uses the origin to avoid echoing the user's own keystrokes back into the widget.
-enum class Origin { Program, Typing };
+// Who made a text write: the program, the user typing into the widget (a text not committed
+// until the box is left), or the user's undo or redo (committed as it is made). All fire
+// handlers; a view uses the origin to avoid echoing the user's own keystrokes back into the
+// widget.
+enum class Origin { Program, Typing, Undo };
 
 class FormObserver {
 public:
     virtual ~FormObserver() = default;
     virtual void textChanged(FieldId, Origin) {}
+    // The box was left (or counted as left): what was typed into it since is the user's.
+    virtual void textCommitted(FieldId) {}
     virtual void readOnlyChanged(FieldId) {}
     virtual void checkedChanged(MenuId) {}
     virtual void panelChanged(int /*panel 0..3*/) {}
@@ -52,6 +56,8 @@ public:
         if (fields_[id].readOnly != readOnly) changeReadOnly(id, readOnly);
     }
     void setChangeHandler(FieldId id, std::function<void()> handler);
+    // The field's typing is over: observers learn of it (whether or not its text changed).
+    void commitText(FieldId id);
 
     // Menu items, in creation order.
     int menuCount() const { return kMenuCount; }

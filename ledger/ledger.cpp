@@ -128,6 +128,7 @@ void Ledger::bringUpToDate() {
 }
 
 void Ledger::leaveField(FieldId id) {
+    form_.commitText(id);
     if (id == headerField(Header::Comptabilite)) return leaveAccountingYear();
     for (int m = 0; m < kMonths; ++m) {
         if (id == balanceField(m, Balance::KMIn)) return leaveInitialReading(m);

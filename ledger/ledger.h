@@ -31,8 +31,8 @@ public:
     FormModel& form() { return form_; }
     const Regional& regional() const { return regional_; }
 
-    // The exit of any field: <M>KMIn, <M>S<dd> and aledComptabilite recount the year, the
-    // others do nothing.
+    // The exit of any field: its typed text is committed first; <M>KMIn, <M>S<dd> and
+    // aledComptabilite recount the year, the others do nothing more.
     void leaveField(FieldId id);
     // Leaving <M>KMIn: lock it unless it holds "0", then recount; the lock pass follows when
     // the month has recorded days.

@@ -30,6 +30,9 @@ std::string writeFailure(const std::string& fileName) {
 
 }  // namespace
 
+StoreWriteError::StoreWriteError(const std::string& file, const std::string& reason)
+    : Error(writeFailure(file) + ". " + reason), file_(file), reason_(reason) {}
+
 StoreSnapshot takeSnapshot(const FormModel& form) {
     StoreSnapshot values;
     values.texts.reserve(static_cast<std::size_t>(form.fieldCount()));
@@ -94,8 +97,9 @@ void saveValues(const StoreSnapshot& values, const std::string& fileName) {
         IniFile file = loadStoreFile(fileName);
         saveValues(values, file);
         if (file.changed()) file.save(fileName);
-    } catch (const std::system_error&) {
-        throw Error(writeFailure(fileName));
+    } catch (const std::system_error& failure) {
+        // The system's reason tells the user what to mend: a full disk, a folder refused.
+        throw StoreWriteError(fileName, systemReason(failure.code().value()));
     }
 }
 

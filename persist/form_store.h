@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ledger/error.h"
 #include "ledger/form_model.h"
 #include "persist/ini_file.h"
 #include "persist/messages.h"
@@ -37,8 +38,22 @@ IniFile loadStoreFile(const std::string& fileName);
 void loadValues(FormModel& form, const std::string& fileName);
 void loadValues(FormModel& form, const IniFile& file);
 
+// A store that could not be written: the message names the file and the system's reason, which
+// the window also shows apart.
+class StoreWriteError : public Error {
+public:
+    StoreWriteError(const std::string& file, const std::string& reason);
+    const std::string& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string file_;
+    std::string reason_;
+};
+
 // Writes the kStoreKeys keys, keeping the file's other sections and lines. The file is replaced only
-// once it is whole: a failure throws Error("Impossible d'écrire dans %s") and leaves the old one.
+// once it is whole: a failure throws StoreWriteError("Impossible d'écrire dans %s. <reason>")
+// and leaves the old one.
 void saveValues(const FormModel& form, const std::string& fileName);
 void saveValues(const FormModel& form, IniFile& file);
 void saveValues(const StoreSnapshot& values, const std::string& fileName);

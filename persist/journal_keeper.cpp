@@ -36,19 +36,50 @@ void JournalKeeper::start() {
 
 void JournalKeeper::textChanged(FieldId id, Origin origin) {
     if (paused_ || !isJournaledInput(id)) return;
+    const auto at = static_cast<std::size_t>(id);
+    if (origin == Origin::Typing) {
+        typing_[at] = true;  // recorded when the box is left
+        return;
+    }
+    typing_[at] = false;
+    if (origin == Origin::Undo) return recordTyped(id);
     const std::string& before = journaledText(journal_.values(), id);
     const std::string& after = form_.text(id);
     if (before == after) return;
-    JournalChange change{form_.name(id), before, after};
-    if (origin == Origin::Typing) {
-        journal_.appendTyped(std::move(change));
-    } else {
-        JournalEntry entry;
-        entry.event = JournalEvent::Carried;
-        entry.changes.push_back(std::move(change));
-        journal_.append(std::move(entry));
-    }
+    JournalEntry entry;
+    entry.event = JournalEvent::Carried;
+    entry.changes.push_back({form_.name(id), before, after});
+    journal_.append(std::move(entry));
     entryMade();
+}
+
+void JournalKeeper::textCommitted(FieldId id) {
+    const auto at = static_cast<std::size_t>(id);
+    if (paused_ || !isJournaledInput(id) || !typing_[at]) return;
+    typing_[at] = false;
+    recordTyped(id);
+}
+
+// One line per committed change; a text typed back to what it was makes none.
+void JournalKeeper::recordTyped(FieldId id) {
+    const std::string& before = journaledText(journal_.values(), id);
+    const std::string& after = form_.text(id);
+    if (before == after) return;
+    journal_.record(JournalEvent::Typed, {{form_.name(id), before, after}});
+    entryMade();
+}
+
+void JournalKeeper::keepCommittedOnly(StoreSnapshot& values) const {
+    if (!started_) return;
+    for (int m = 0; m < kMonths; ++m) {
+        const FieldId initial = balanceField(m, Balance::KMIn);
+        if (typing_[static_cast<std::size_t>(initial)])
+            values.texts[static_cast<std::size_t>(gridField(m, GridColumn::KMIni))] =
+                journaledText(journal_.values(), initial);
+    }
+    for (FieldId id = 0; id < kFieldCount; ++id)
+        if (typing_[static_cast<std::size_t>(id)])
+            values.texts[static_cast<std::size_t>(id)] = journaledText(journal_.values(), id);
 }
 
 void JournalKeeper::recordCorrection(int month, bool opened) {

@@ -1,12 +1,14 @@
 #pragma once
-// The journal kept beside the window's form: every change of a stored input becomes an entry as
-// it happens ("saisie" when typed, "report" when the program wrote it), the start compares the
+// The journal kept beside the window's form: every change of a stored input becomes an entry
+// ("saisie" once the user commits it by leaving the box, or undoes or redoes it; "report" when
+// the program wrote it): never a keystroke half-way, never a text left as it was. The start compares the
 // year loaded with what the journal builds, and the window adds its own events (start, close,
 // correction). The entries wait in memory until the saver writes them, before the store.
 #include <functional>
 #include <string>
 
 #include "ledger/form_model.h"
+#include "persist/form_store.h"
 #include "persist/journal.h"
 
 namespace vardo {
@@ -40,14 +42,21 @@ public:
     std::function<void()> onEntry;
 
     void textChanged(FieldId id, Origin origin) override;
+    void textCommitted(FieldId id) override;
+
+    // The store holds what the journal holds: a text typed but not committed yet is taken at
+    // its last committed value (the "Bilan" copy of an initial reading with it).
+    void keepCommittedOnly(StoreSnapshot& values) const;
 
 private:
     void entryMade();
+    void recordTyped(FieldId id);
 
     FormModel& form_;
     Journal journal_;
     bool started_ = false;
     bool paused_ = false;
+    std::vector<bool> typing_ = std::vector<bool>(kFieldCount);  // typed, not committed yet
 };
 
 }  // namespace vardo

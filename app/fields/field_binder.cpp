@@ -1,5 +1,9 @@
 #include "app/fields/field_binder.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -34,7 +38,49 @@ FieldId FieldBinder::bind(AlignedEdit* edit) {
     describeField(id);
     edit->setValidator(cp1252_);
     connect(edit, &QLineEdit::textEdited, this, &FieldBinder::onTextEdited);
+    edit->installEventFilter(this);
     return id;
+}
+
+void FieldBinder::setHistoryItems(QAction* undo, QAction* redo) {
+    undo_ = undo;
+    redo_ = redo;
+}
+
+// The box's own undo knows keystrokes, not the year: its keys are left to the window's items.
+bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<AlignedEdit*>(watched);
+    if (!box || !undo_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : {undo_, redo_})
+            if (item->shortcuts().contains(keys)) return true;  // not taken: the shortcut runs
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showContextMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The box's menu with the window's undo and redo in place of its own (a locked box, whose menu
+// has none, gets them at its head: an undo there is deliberate).
+void FieldBinder::showContextMenu(AlignedEdit* box, const QPoint& where) {
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("BoxMenu"));
+    bool ownItems = false;
+    for (QAction* item : menu->actions()) {
+        if (item->objectName() == QLatin1String("edit-undo") ||
+            item->objectName() == QLatin1String("edit-redo")) {
+            ownItems = true;
+            menu->removeAction(item);
+        }
+    }
+    QAction* head = menu->actions().value(0);
+    menu->insertActions(head, {undo_, redo_});
+    if (!ownItems) menu->insertSeparator(head);  // the box's own were followed by one
+    menu->exec(where);
+    delete menu;
 }
 
 AlignedEdit* FieldBinder::edit(std::string_view name) const {

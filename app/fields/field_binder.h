@@ -1,7 +1,8 @@
 #pragma once
 // Binds every aligned edit of the window to its model field by name. The model's changes are
 // pushed into the widgets (without echoing signals back); the user's typing is written back as
-// typing, so the field's change handler runs on every keystroke.
+// typing, so the field's change handler runs on every keystroke; the typed text is committed
+// when the box is left.
 #include <QHash>
 #include <QObject>
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "ledger/form_model.h"
 
+class QAction;
 class QValidator;
 class QWidget;
 
@@ -34,11 +36,18 @@ public:
     AlignedEdit* edit(FieldId id) const { return edits_[static_cast<std::size_t>(id)]; }
     AlignedEdit* edit(std::string_view name) const;
     FieldId fieldOf(const QWidget* widget) const { return ids_.value(widget, -1); }
+    // The window's undo and redo: their keys reach the window rather than the box's own
+    // history, and the box's context menu offers them in place of its own.
+    void setHistoryItems(QAction* undo, QAction* redo);
 
     void textChanged(FieldId id, Origin origin) override;
     void readOnlyChanged(FieldId id) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showContextMenu(AlignedEdit* edit, const QPoint& where);
     void onTextEdited(const QString& text);
     void typed(FieldId id, const QString& text);
     void nameField(FieldId id);
@@ -50,6 +59,8 @@ private:
     std::array<AlignedEdit*, kFieldCount> edits_{};
     std::array<int, kFieldCount> limits_{};
     QHash<const QWidget*, FieldId> ids_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     std::optional<int> year_;  // the accounting year the day fields' weekdays follow
 };
 

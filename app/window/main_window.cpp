@@ -26,6 +26,7 @@
 #include "app/window/year_saver.h"
 #include "app/about/about_box.h"
 #include "controls/align_edit.h"
+#include "ledger/input_history.h"
 #include "persist/file_names.h"
 
 // The icon lives in this static library's resources, which the linker keeps only when asked.
@@ -80,6 +81,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
+    history_ = std::make_unique<InputHistory>(form_, *ledger_);
     binder_ = new FieldBinder(form_, this);
     digits_ = new DigitKeyFilter(this);
     lockedHint_ = new LockedKeyHint(
@@ -89,6 +91,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     buildWindow();
     marks_ = std::make_unique<AnomalyMarks>(form_, [this](FieldId id) { return field(id); });
     connectCommands();
+    addUndoItems();
     menuBar()->insertMenu(menuItem(Menu::Help), (new ToolsMenu(*this, this))->menu());
     new PdfExport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2),
                   [this](const QString& text) { status_->post(Notice::Information, text); }, this);
@@ -98,6 +101,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     // The store attaches itself once every component has loaded.
     store_.windowLoaded(setup_.filesFolder, setup_.programPath);
     saver_ = new YearSaver(form_, store_, this);
+    connect(saver_, &YearSaver::unsavedChanged, this, &MainWindow::showSaveState);
     journal_ = std::make_unique<JournalKeeper>(form_, setup_.filesFolder + std::string(kJournalName));
     saver_->keepJournal(journal_.get());
 }
@@ -122,6 +126,7 @@ MainWindow::~MainWindow() {
     delete saver_;
     saver_ = nullptr;
     journal_.reset();
+    history_.reset();
 }
 
 void MainWindow::buildWindow() {

@@ -29,6 +29,7 @@ class QPushButton;
 
 namespace vardo {
 class AboutBox;
+class InputHistory;
 class AlignedEdit;
 }  // namespace vardo
 
@@ -42,6 +43,9 @@ class PageControl;
 class StatusPanels;
 class YearSaver;
 
+// The close of a window whose year is not on disk: where the user wants it.
+enum class UnsavedChoice { SaveElsewhere, QuitWithoutSaving, GoBack };
+
 // What the window takes from its surroundings; tests replace the clock and the dialogs.
 struct WindowSetup {
     std::string filesFolder;  // where the program keeps its files, ending with '/'
@@ -54,6 +58,9 @@ struct WindowSetup {
     std::function<bool(QWidget*, const QString&)> question;
     // The save-as dialog, opened on a suggested path; an empty name means cancelled.
     std::function<QString(QWidget*, const QString&)> saveFileName;
+    // The question at the close of a year not on disk; empty: its box. Its save-as dialog is
+    // saveFileName when set.
+    std::function<UnsavedChoice(QWidget*, const QString&)> unsavedQuestion;
     // The printing platform (print dialog, printer); empty: the system's.
     std::optional<PrintService::Platform> printPlatform;
     // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
@@ -117,6 +124,11 @@ public:
     void aboutCommand();
     void correction(int month);
     void quit();
+    // Edition > "Annuler la saisie" and "Rétablir la saisie" (undo_commands.cpp): the last
+    // committed change of a box put back or made again, the box shown.
+    void undoTyping();
+    void redoTyping();
+    InputHistory& history() { return *history_; }
     // Runs the exit handler of the field that has the focus, as leaving it would, then recounts
     // the year unless nothing changed since start-up (Ledger::bringUpToDate): saving, printing,
     // the new year and the tools run it first. False when it failed (its error was shown).
@@ -161,6 +173,16 @@ private:
     std::string comptabilite() const;
     std::string annualTextPath() const;
     void centreOnScreen();
+    // The year not on disk (save_state.cpp): the notice and the caption's mark follow the saver;
+    // at the close, the user puts the year elsewhere, quits without it or goes back (false).
+    void showSaveState();
+    bool settleUnsavedYear();
+    QString askYearFileName();
+    // The two items at the head of the "Edition" menu, outside the stored menu table.
+    void addUndoItems();
+    void stepHistory(bool back);
+    void showHistoryStep(FieldId changed);
+    void followHistory();
 
     WindowSetup setup_;
     FormModel form_;
@@ -168,6 +190,9 @@ private:
     std::unique_ptr<AnomalyMarks> marks_;  // the check's anomalies, in red in their boxes
     FormStore store_;
     std::unique_ptr<JournalKeeper> journal_;  // the journal of the inputs, beside the year
+    std::unique_ptr<InputHistory> history_;   // what undo and redo go through
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
     FieldBinder* binder_ = nullptr;
     DigitKeyFilter* digits_ = nullptr;
     LockedKeyHint* lockedHint_ = nullptr;

@@ -19,6 +19,7 @@
 #include "controls/align_edit.h"
 #include "app/help/help_access.h"
 #include "controls/message_box.h"
+#include "ledger/input_history.h"
 #include "persist/annual_text_file.h"
 #include "persist/year_archive.h"
 #include "persist/year_text.h"
@@ -130,6 +131,7 @@ void MainWindow::newYear() {
         } resume{*journal_};
         ledger_->resetYear();
     }
+    history_->clear();  // the year it undid is archived
     journal_->recordNewYear(keep ? journalArchiveName(archive) : std::string{});
     field(balanceField(kJanuary, Balance::KMIn))->setFocus(Qt::OtherFocusReason);
 }

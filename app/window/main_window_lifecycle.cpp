@@ -82,7 +82,8 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 // Close box, Alt+F4, the system menu, "&Quitter", a signal or the session's end: one path. The
 // year is saved first, so that nothing waits on the user before it is on disk; the messages come
-// after.
+// after. A year that could not be saved is not left behind unknowingly: the user puts it in
+// another file, quits without it, or goes back to the window (where saving is retried).
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;
@@ -101,7 +102,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         ledger_->bringUpToDate();
     });
     journal_->recordClose();
-    noteFailure([&] { saver_->flush(); });
+    std::string storeFailure;
+    try {
+        saver_->flush();
+    } catch (const std::exception& failure) {
+        // The store not written is the question below; a journal not written is only told.
+        if (saver_->dirty())
+            storeFailure = failure.what();
+        else
+            messages.emplace_back(failure.what());
+    }
+    if (!storeFailure.empty()) {
+        if (unattended()) {
+            messages.push_back(storeFailure);
+        } else if (!settleUnsavedYear()) {
+            closed_ = false;
+            event->ignore();
+            return;
+        }
+    }
     saver_->clearPending();  // a failure is told now, not again at destruction
     noteFailure([&] { saveOptions(form_, setup_.filesFolder); });
     if (store_.unreadable() && !store_.recoveryFile().empty())

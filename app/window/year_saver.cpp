@@ -1,7 +1,5 @@
 #include "app/window/year_saver.h"
 
-#include "app/window/error_guard.h"
-
 #include <QMetaObject>
 #include <exception>
 
@@ -76,6 +74,7 @@ void YearSaver::saveInBackground() {
     if ((!dirty_ && !journalDirty_) || write_.valid()) return;
     storeInFlight_ = dirty_;
     FormStore::SaveJob job = storeInFlight_ ? store_.prepareSave() : FormStore::SaveJob{};
+    if (storeInFlight_ && journaling()) journal_->keepCommittedOnly(job.values);
     journalLines_ = journaling() ? journal_->journal().takePending() : std::string{};
     journalWritten_ = false;
     const std::string journalPath = journaling() ? journal_->path() : std::string{};
@@ -103,19 +102,36 @@ void YearSaver::collect() {
     try {
         const std::string written = write_.get();
         journalLines_.clear();
-        failureShown_ = false;
         if (storeInFlight_) {
             store_.saveDone(written);
             if (onSaved) onSaved();
         }
+        writeSucceeded();
     } catch (const std::exception& failure) {
         journalWriteFailed();
-        // Tried again at the next change, and at the close.
         (storeInFlight_ ? dirty_ : journalDirty_) = true;
-        if (!failureShown_) showErrorLater(failure.what());
-        failureShown_ = true;
+        writeFailed(failure);
     }
+    // Tried again an interval later, whether or not the user types on.
     if ((dirty_ || journalDirty_) && !timer_.isActive()) timer_.start();
+}
+
+void YearSaver::writeFailed(const std::exception& failure) {
+    if (unsaved_ && unsavedReason_ == failure.what()) return;
+    if (!unsaved_) unsavedSince_ = clock();
+    unsaved_ = true;
+    unsavedReason_ = failure.what();
+    const auto* store = dynamic_cast<const StoreWriteError*>(&failure);
+    unsavedCause_ = store ? store->reason() : std::string{};
+    unsavedFile_ = store ? store->file() : std::string{};
+    emit unsavedChanged();
+}
+
+void YearSaver::writeSucceeded() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    unsavedReason_.clear();
+    emit unsavedChanged();
 }
 
 void YearSaver::finishWrites() {
@@ -139,12 +155,15 @@ void YearSaver::flush() {
     dirty_ = false;
     try {
         store_.saveAll();
-    } catch (...) {
+    } catch (const std::exception& failure) {
         dirty_ = true;
+        writeFailed(failure);
+        timer_.start();  // retried in the background while the window stays open
         throw;
     }
     if (onSaved) onSaved();
     if (journalFailure) std::rethrow_exception(journalFailure);
+    writeSucceeded();
 }
 
 }  // namespace vardo::app

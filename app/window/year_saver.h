@@ -4,7 +4,11 @@
 // on the window's thread, which is quick, and the file is written on a thread of its own, so a
 // keystroke never waits on the disk. A close flushes whatever is pending. When a journal is
 // kept, each write first appends the journal's new lines and flushes them to disk, and only
-// then writes the store: the journal always holds every change the store holds.
+// then writes the store, with a text typed but not committed yet at its committed value: the
+// journal always holds every change the store holds.
+// A write that fails is no box in the way of the typing: the saver is then unsaved (since when,
+// and why, for the window to show) and tries again every interval until a write succeeds.
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -45,14 +49,32 @@ public:
     // Forgets what is pending (after a failed flush that has been reported).
     void clearPending() { dirty_ = false; }
 
+    // Whether the year's last write failed, since when and why: its message, and apart the
+    // system's reason and the file when the store failed (empty otherwise).
+    bool unsaved() const { return unsaved_; }
+    const QDateTime& unsavedSince() const { return unsavedSince_; }
+    const std::string& unsavedReason() const { return unsavedReason_; }
+    const std::string& unsavedCause() const { return unsavedCause_; }
+    const std::string& unsavedFile() const { return unsavedFile_; }
+    // The clock that dates the failure (tests fix it).
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
     // Hooks for the fault-injection test: a save took its values; a save reached the disk.
     std::function<void()> onValuesTaken;
     std::function<void()> onSaved;
 
     void textChanged(FieldId, Origin) override { changed(); }
+    // While the journal is kept, the store takes a typed text once it is committed.
+    void textCommitted(FieldId) override { changed(); }
     void checkedChanged(MenuId) override { changed(); }
 
+signals:
+    // The year became unsaved, or saved again, or unsaved for another reason.
+    void unsavedChanged();
+
 private:
+    void writeFailed(const std::exception& failure);
+    void writeSucceeded();
     void changed();
     void journalChanged();
     void collect();  // the outcome of the write in flight, on this thread
@@ -71,8 +93,11 @@ private:
     std::atomic<bool> journalWritten_{false};
     bool journalDirty_ = false;   // journal entries wait, the stored values are unchanged
     bool storeInFlight_ = false;  // the write in flight writes the store after the journal
-    // A failed background save is shown once, until a save succeeds again.
-    bool failureShown_ = false;
+    bool unsaved_ = false;
+    QDateTime unsavedSince_;
+    std::string unsavedReason_;
+    std::string unsavedCause_;
+    std::string unsavedFile_;
 };
 
 }  // namespace vardo::app

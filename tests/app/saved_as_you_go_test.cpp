@@ -48,27 +48,80 @@ TEST_F(SavedAsYouGo, TypingIsCoalescedAndNothingChangedWritesNothing) {
     QTest::qWait(300);
     EXPECT_EQ(saves, 0) << "the start-up load is no change of the user's";
     EXPECT_EQ(readFile("VARDO.INI"), "[frmVardo]\r\nJanvKMIn=12500\r\n");
+    edit("aledVehicule")->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit("aledVehicule"), "Utilitaire de chantier");  // 22 changes
+    QTest::qWait(300);
+    EXPECT_FALSE(readFile("VARDO.INI").contains("aledVehicule=Utilitaire"))
+        << "a text is stored once committed, as the journal records it";
+    QTest::keyClick(edit("aledVehicule"), Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return readFile("VARDO.INI").contains("aledVehicule=Utilitaire de chantier"); },
         20000));
     EXPECT_LE(saves, 2) << "a save per interval, not per keystroke";
 }
 
-TEST_F(SavedAsYouGo, ASaveThatFailsInTheBackgroundIsToldOnceAndTriedAgainAtTheClose) {
+// The store's folder is taken away: typing goes on without a box, the status bar and the caption
+// say since when and why, and the year reaches the disk by itself once the folder is back.
+TEST_F(SavedAsYouGo, AFailedSaveIsANoticeAndACaptionMarkUntilARetrySucceeds) {
     open();
-    window->store().relocate(dir.filePath("absent/VARDO.INI").toStdString());
+    const QString store = dir.filePath("absent/VARDO.INI"), caption = window->windowTitle();
+    window->store().relocate(store.toStdString());
     window->saver().setInterval(50);
-    typeAndTab("1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.size() == 1u; }, 20000));
-    typeAndTab("2");
-    QTest::qWait(200);
-    EXPECT_EQ(errors.size(), 1u) << "told once";
-    EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8("Impossible d'écrire dans "))) << errors[0].toStdString();
-    window->close();
-    EXPECT_EQ(errors.size(), 2u) << "the close tries again and tells it";
-    window.reset();
-    EXPECT_EQ(errors.size(), 2u) << "and the destruction does not repeat it";
+    window->saver().clock = [] { return QDateTime(QDate(2026, 12, 9), QTime(10, 42, 5)); };
+    typeAndTab("12500");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->saver().unsaved(); }, 20000));
+    typeAndTab("12510");
+    EXPECT_EQ(window->statusPanels()->panelText(kSparePanel).toStdString(),
+              "Non enregistrée depuis 10:42 : Le fichier spécifié est introuvable. "
+              "Nouvel essai chaque seconde (" + store.toStdString() + ").");
+    EXPECT_EQ(window->windowTitle(), "* " + caption);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("absent"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == caption; }, 20000));
+    EXPECT_TRUE(readFile("absent/VARDO.INI").contains("JanvM01=12510\r\n"));
+    EXPECT_EQ(window->statusPanels()->notice(Notice::SaveFailure), QString());
+    EXPECT_TRUE(errors.empty()) << "no box takes the keyboard";
+}
+
+// At the close of a year not on disk, one question: go back (the window stays, still retrying),
+// put the year in another file (asked again when that one fails too), or quit without it.
+TEST_F(SavedAsYouGo, TheCloseOfAnUnsavedYearAsksWhereToPutIt) {
+    using C = UnsavedChoice;
+    const struct {
+        const char* name;
+        std::vector<UnsavedChoice> answers;
+        const char* otherFile;  // the save-as dialog's answer
+        std::size_t questions;
+    } rows[] = {{"back, then quit", {C::GoBack}, "", 2},
+                {"quit", {C::QuitWithoutSaving}, "", 1},
+                {"elsewhere", {C::SaveElsewhere}, "ailleurs.INI", 1},
+                {"elsewhere fails, then quit", {C::SaveElsewhere}, "non/VARDO.INI", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        unsavedQuestions.clear();
+        unsavedAnswers = row.answers;
+        saveAsName = dir.filePath(row.otherFile);
+        open();
+        window->store().relocate(dir.filePath("absent/VARDO.INI").toStdString());
+        typeAndTab("12500");
+        window->close();
+        if (row.answers[0] == C::GoBack) {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->statusPanels()->notice(Notice::SaveFailure).isEmpty());
+            window->close();
+        }
+        EXPECT_FALSE(window->isVisible());
+        ASSERT_EQ(unsavedQuestions.size(), row.questions);
+        EXPECT_EQ(unsavedQuestions[0].toStdString(),
+                  "L'année n'est pas enregistrée : Impossible d'écrire dans " + folder() +
+                      "absent/VARDO.INI. Le fichier spécifié est introuvable.\n\nEnregistrez-la "
+                      "dans un autre fichier pour ne rien perdre.");
+        EXPECT_EQ(readFile(row.otherFile).contains("JanvKMIn=12500\r\n"), row.otherFile[0] == 'a');
+        if (row.otherFile[0] == 'n') {
+            EXPECT_TRUE(unsavedQuestions[1].contains(saveAsName));
+        }
+        window.reset();
+        EXPECT_TRUE(errors.empty()) << "the question says it all, once";
+    }
 }
 
 // Nobody at the screen: the year first, the failed options on the standard error output, no box.

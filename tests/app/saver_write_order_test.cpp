@@ -73,6 +73,7 @@ protected:
 
 TEST_F(SaverWriteOrder, TheJournalIsFlushedBeforeTheStoreTakesItsNameInTheBackground) {
     form.setText(form.findField("JanvM01"), "12500", Origin::Typing);
+    form.commitText(form.findField("JanvM01"));
     SystemCallLog log;
     bool saved = false;
     saver.onSaved = [&saved] { saved = true; };
@@ -83,6 +84,7 @@ TEST_F(SaverWriteOrder, TheJournalIsFlushedBeforeTheStoreTakesItsNameInTheBackgr
 
 TEST_F(SaverWriteOrder, TheJournalIsFlushedBeforeTheStoreTakesItsNameAtTheClose) {
     form.setText(form.findField("JanvS01"), "12600", Origin::Typing);
+    form.commitText(form.findField("JanvS01"));
     keeper.recordClose();
     SystemCallLog log;
     saver.flush();

@@ -67,6 +67,14 @@ protected:
             questions.push_back(text);
             return answer;
         };
+        // The close of a year not on disk: the answers given in turn, then "quit".
+        setup.unsavedQuestion = [this](QWidget*, const QString& text) {
+            unsavedQuestions.push_back(text);
+            if (unsavedAnswers.empty()) return UnsavedChoice::QuitWithoutSaving;
+            const UnsavedChoice choice = unsavedAnswers.front();
+            unsavedAnswers.erase(unsavedAnswers.begin());
+            return choice;
+        };
         // The print commands run their whole path up to the dialog, which records the report
         // the command left in the buffer and is cancelled.
         setup.printPlatform = PrintService::Platform{
@@ -130,6 +138,8 @@ protected:
     QString suggestedName;  // what the save-as dialog was opened on
     bool answer = true;  // to every question
     std::vector<QString> questions;
+    std::vector<UnsavedChoice> unsavedAnswers;
+    std::vector<QString> unsavedQuestions;
     std::vector<QString> errors;
     std::vector<QString> infos;
     std::vector<std::vector<std::string>> printed;

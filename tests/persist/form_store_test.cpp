@@ -216,7 +216,8 @@ TEST(StoreLoad, UnreadableFileIsReportedAndNeverOverwritten) {
     FormModel form;
     EXPECT_EQ(errorOf([&] { loadValues(form, file); }),
               "Impossible d'ouvrir le fichier \"" + file + "\". Accès refusé.");
-    EXPECT_EQ(errorOf([&] { saveValues(form, file); }), "Impossible d'écrire dans " + file);
+    EXPECT_EQ(errorOf([&] { saveValues(form, file); }),
+              "Impossible d'écrire dans " + file + ". Accès refusé.");
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
@@ -233,7 +234,8 @@ TEST(StoreSave, FailureAtAnyPointLeavesTheOldStoreWhole) {
     for (WriteStage stage :
          {WriteStage::Create, WriteStage::Write, WriteStage::Flush, WriteStage::Rename}) {
         injectWriteFailure(stage, ENOSPC);
-        EXPECT_EQ(errorOf([&] { saveValues(changed, file); }), "Impossible d'écrire dans " + file);
+        EXPECT_EQ(errorOf([&] { saveValues(changed, file); }),
+                  "Impossible d'écrire dans " + file + ". Espace insuffisant sur le disque.");
         EXPECT_EQ(readBytes(file), before);
     }
     EXPECT_EQ(testing::entryCount(folder.path()), 1);

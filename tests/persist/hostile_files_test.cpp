@@ -158,7 +158,8 @@ TEST_P(HostileReadFile, StoreIsNeitherReadNorReplaced) {
     const std::string file = folder / "VARDO.INI";
     FormModel form;
     EXPECT_EQ(errorInChild([&] { loadValues(form, file); }), openMessage(file));
-    EXPECT_EQ(errorInChild([&] { saveValues(form, file); }), "Impossible d'écrire dans " + file);
+    EXPECT_EQ(errorInChild([&] { saveValues(form, file); }),
+              "Impossible d'écrire dans " + file + ". " + GetParam().reason);
 }
 
 TEST_P(HostileReadFile, OptionsFileReadsAsNoneAndIsNotReplaced) {

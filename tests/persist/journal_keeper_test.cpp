@@ -57,6 +57,7 @@ TEST(JournalKeeper, TypedAndProgramWritesOfInputsOnlyComputedFiguresLeftOut) {
     FormModel form;
     const auto entries = journaled(form, folder / "Vardo.journal", [&](JournalKeeper& keeper) {
         form.setText(form.findField("JanvM01"), "100", Origin::Typing);
+        form.commitText(form.findField("JanvM01"));
         form.setText(form.findField("FevKMIn"), "150");          // handed on by the program
         form.setText(form.findField("JanvKMFin"), "150");        // computed: not journaled
         form.setText(form.findField("CoefPro"), "0,5");          // computed: not journaled
@@ -83,6 +84,7 @@ TEST(JournalKeeper, YearChangedOutsideTheProgramIsRecordedKeyByKeyAtTheNextStart
         FormModel form;
         journaled(form, path, [&](JournalKeeper&) {
             form.setText(form.findField("JanvS07"), "48730", Origin::Typing);
+            form.commitText(form.findField("JanvS07"));
         });
     }
     FormModel edited;  // the year as another program left it
@@ -107,6 +109,7 @@ TEST(JournalKeeper, NewYearArchivesTheJournalAndTheNewOneGoesOnFromItsLastLine) 
     JournalKeeper keeper(form, path);
     keeper.start();
     form.setText(form.findField("DecS31"), "52000", Origin::Typing);
+    form.commitText(form.findField("DecS31"));
     Journal::appendToFile(path, keeper.journal().takePending());
     const std::string oldJournal = readBytes(path);
     const std::string lastFingerprint = keeper.journal().fingerprint();
@@ -149,6 +152,41 @@ TEST(JournalKeeper, NewYearNeverReplacesAnArchivedJournal) {
     }
     EXPECT_EQ(readBytes(archive), "kept\n");
     EXPECT_TRUE(readJournal(readBytes(path)).breaks.empty());
+}
+
+// What the user commits, never a keystroke on the way nor a text left as it was. Each row's steps
+// go to one box: a text typed, "|" the box left, "<text" an undo; then the lines it made.
+TEST(JournalKeeper, RecordsWhatTheUserCommitsNotKeystrokes) {
+    const struct {
+        const char* name;
+        std::vector<const char*> steps;
+        std::vector<std::pair<const char*, const char*>> lines;
+    } rows[] = {
+        {"a reading typed key by key, then left", {"4", "48", "48771", "|"}, {{"0", "48771"}}},
+        {"typed back to the same text", {"5056", "50561", "|"}, {}},
+        {"never left", {"48"}, {}},
+        {"left twice: two lines", {"48", "|", "49", "|"}, {{"0", "48"}, {"48", "49"}}},
+        {"an undo is a change of its own", {"48", "|", "<0"}, {{"0", "48"}, {"48", "0"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        FormModel form;
+        const FieldId box = form.findField("OctM08");
+        if (row.steps.front()[0] == '5') form.setText(box, "50561");
+        const auto entries = journaled(form, folder / "Vardo.journal", [&](JournalKeeper&) {
+            for (const std::string step : row.steps) {
+                if (step == "|") form.commitText(box);
+                else form.setText(box, step.substr(step[0] == '<'), step[0] == '<' ? Origin::Undo : Origin::Typing);
+            }
+        });
+        std::vector<JournalChange> expected;
+        for (const auto& [before, after] : row.lines) expected.push_back({"OctM08", before, after});
+        std::vector<JournalChange> made;
+        for (const JournalEntry& entry : entries)
+            if (entry.event == JournalEvent::Typed) made.push_back(entry.changes.at(0));
+        EXPECT_EQ(made, expected);
+    }
 }
 
 TEST(JournalKeeper, PausedKeeperRecordsNothing) {

@@ -94,7 +94,7 @@ TEST_F(ProtectedFiles, ReadOnlyFilesKeepTheirBytesAndRights) {
                       text = program + "vardo_2004.txt";
     const Row rows[] = {
         {"store", store, "[frmVardo]\r\nJanvM01=0\r\n", 0444,
-         [&] { saveValues(changedForm(), store); }, "Impossible d'écrire dans " + store},
+         [&] { saveValues(changedForm(), store); }, "Impossible d'écrire dans " + store + ". Accès refusé."},
         {"options", options, "[Default]\r\nMois=0000010000000\r\n", 0400,
          [&] { saveOptions(FormModel(), program); }, "Impossible d'écrire dans " + options},
         {"annual text, save", text, "old\r\n", 0444, [&] { writeAnnualTextSave({"new"}, text); },
@@ -134,7 +134,7 @@ TEST_F(ProtectedFiles, StoreDeniedByAnAccessListKeepsItsBytes) {
     if (::setxattr(store.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "this file system keeps no access lists";
     EXPECT_EQ(asUser([&] { saveValues(changedForm(), store); }),
-              "Impossible d'écrire dans " + store);
+              "Impossible d'écrire dans " + store + ". Accès refusé.");
     EXPECT_EQ(readBytes(store), "[frmVardo]\r\n");
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "persist/folder_flush.h"
 #include "persist/regular_file.h"
 
 namespace vardo {
@@ -121,6 +122,12 @@ void flush(int fd, const std::string& path) {
     if (::fsync(fd) != 0) throw FileWriteError(errno, WriteStage::Flush, path);
 }
 
+// The new name outlives a power cut once the folder is flushed: until then the disk may hold the
+// old name (the store as it was, no archive), though the save was told done.
+void flushFolder(const std::string& target, const std::string& path) {
+    if (const int error = flushFolderOf(target)) throw FileWriteError(error, WriteStage::Flush, path);
+}
+
 // Writes and flushes the new file; the caller puts it in place.
 void fillTemporary(TemporaryFile& file, std::string_view bytes, const std::string& path,
                    mode_t mode) {
@@ -181,9 +188,8 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (::rename(file.name().c_str(), target.c_str()) != 0) {
         throw FileWriteError(errno, WriteStage::Rename, path);
     }
-    // The folder is not flushed: whether or not the rename outlives a power cut, the name
-    // holds a whole file, the new one or the old one.
     file.placed();
+    flushFolder(target, path);
 }
 
 bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
@@ -195,6 +201,7 @@ bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
         if (errno == EEXIST) return false;
         throw FileWriteError(errno, WriteStage::Rename, path);
     }
+    flushFolder(path, path);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "ledger/error.h"
+#include "persist/folder_flush.h"
 #include "persist/messages.h"
 #include "persist/regular_file.h"
 #include "persist/sha256.h"
@@ -38,16 +39,6 @@ void cutFile(const std::string& path, std::size_t size) {
     const int error = errno;
     ::close(fd);
     if (!done) throw Error(writeFailure(path, error));
-}
-
-// A new file's name is on disk only once its folder is flushed.
-void flushFolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -137,7 +128,8 @@ void Journal::archiveAs(const std::string& archivePath) {
     if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, archivePath.c_str(), RENAME_NOREPLACE) != 0 &&
         errno != ENOENT)
         throw Error(writeFailure(archivePath, errno));
-    flushFolderOf(archivePath);
+    // The archive's name and the journal's absence are on disk only once the folder is.
+    if (const int error = flushFolderOf(archivePath)) throw Error(writeFailure(archivePath, error));
     found_ = {};
     values_.clear();
     sequence_ = 0;
@@ -172,7 +164,9 @@ void Journal::appendToFile(const std::string& path, std::string_view lines) {
         throw;
     }
     if (::close(fd) != 0) throw Error(writeFailure(path, errno));
-    if (created) flushFolderOf(path);
+    // A new file's name is on disk only once its folder is flushed.
+    if (created)
+        if (const int error = flushFolderOf(path)) throw Error(writeFailure(path, error));
 }
 
 }  // namespace vardo

@@ -1,7 +1,8 @@
 // The order of every write that puts a file in place: its bytes reach the disk (fsync of the new
 // file after its last write) before the rename or link gives it its name, so that after a power
-// cut the name holds the old file or the whole new one, never a hole. Checked on the system calls
-// themselves, for each writer of the program.
+// cut the name holds the old file or the whole new one, never a hole; and the folder is flushed
+// after the rename or link, so that the new name itself outlives the power cut. Checked on the
+// system calls themselves, for each writer of the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +99,7 @@ const Writer kWriters[] = {
      }},
 };
 
-TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsName) {
+TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsNameAndItsFolderAfter) {
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         ScratchFolder scratch;
@@ -113,6 +114,8 @@ TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsName) {
         EXPECT_EQ(testing::filesPlacedBeforeFlushed(calls), std::vector<std::string>{})
             << testing::describe(calls);
         EXPECT_EQ(testing::filesClosedUnflushed(calls), std::vector<std::string>{})
+            << testing::describe(calls);
+        EXPECT_EQ(testing::foldersUnflushedAfterPlacing(calls), std::vector<std::string>{})
             << testing::describe(calls);
     }
 }

@@ -140,13 +140,45 @@ void fillTemporary(TemporaryFile& file, std::string_view bytes, const std::strin
     if (file.close() != 0) throw FileWriteError(errno, WriteStage::Flush, path);
 }
 
-// Where no new file can be made beside it, the file is overwritten where it stands: the bytes
-// first, then the length, then the flush.
-void writeInPlace(int fd, std::string_view bytes, const std::string& path) {
+// The room for the new bytes, taken before any of the old ones change: a full disk fails here.
+// A file system that cannot reserve room (EOPNOTSUPP) is written without.
+void reserveRoom(int fd, std::size_t size, const std::string& path) {
+    const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL && error != EBADF)
+        throw FileWriteError(error, WriteStage::Write, path);
+}
+
+// The bytes from the start of the file, the length cut to them, the whole flushed.
+void overwrite(int fd, std::string_view bytes, const std::string& path) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) throw FileWriteError(errno, WriteStage::Write, path);
     writeAll(fd, bytes, path);
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         throw FileWriteError(errno, WriteStage::Write, path);
     flush(fd, path);
+}
+
+// Where no new file can be made beside it, the file is overwritten where it stands. The room is
+// reserved first; should a write fail all the same (an I/O error), the old bytes go back, so the
+// file holds the old year or the new one, never a part of each.
+void writeInPlace(int fd, const std::string& target, std::string_view bytes, const std::string& path) {
+    std::optional<std::string> old;
+    try {
+        bool missing = false;
+        old = readWholeFile(target, missing);
+    } catch (const FileReadError&) {
+        // A file the user may write but not read: nothing to put back.
+    }
+    reserveRoom(fd, bytes.size(), path);
+    try {
+        overwrite(fd, bytes, path);
+    } catch (const FileWriteError&) {
+        try {
+            if (old) overwrite(fd, *old, path);
+        } catch (const FileWriteError&) {
+            // The disk refuses the old bytes too: the first failure is the one to tell.
+        }
+        throw;
+    }
 }
 
 // Closes the replaced file's descriptor however the write ends.
@@ -180,7 +212,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     const ReplacedFile replaced(target, path);
     TemporaryFile file(target);
     if (file.fd() < 0 && replaced.exists() && folderRefusesNewFiles(file.error())) {
-        writeInPlace(replaced.fd(), bytes, path);
+        writeInPlace(replaced.fd(), target, bytes, path);
         return;
     }
     fillTemporary(file, bytes, path, replaced.exists() ? replaced.mode() : newFileMode());

@@ -27,6 +27,7 @@ int __real_close(int fd);
 int __real_rename(const char* from, const char* to);
 int __real_link(const char* from, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
+int __real_posix_fallocate(int fd, off_t offset, off_t length);
 }
 
 namespace vardo::testing {
@@ -50,8 +51,22 @@ struct WriteFault {
     std::string path;
     std::size_t bytesLeft = 0;
     int error = 0;
+    int failuresLeft = 0;  // 0: the writes fail for good
 };
 std::optional<WriteFault> writeFault;
+
+// The reservation fault armed by failReservationsOf, if any.
+struct ReservationFault {
+    std::string path;
+    int error = 0;
+};
+std::optional<ReservationFault> reservationFault;
+
+// The error a reservation on `fd` fails with, or 0.
+int reservationError(int fd) {
+    const std::lock_guard<std::mutex> lock(guard);
+    return reservationFault && pathOfDescriptor(fd) == reservationFault->path ? reservationFault->error : 0;
+}
 
 // How many of `count` bytes a write to `fd` may write; -1 (errno set) when it fails outright.
 ssize_t allowedBytes(int fd, size_t count) {
@@ -59,6 +74,7 @@ ssize_t allowedBytes(int fd, size_t count) {
     if (!writeFault || pathOfDescriptor(fd) != writeFault->path) return static_cast<ssize_t>(count);
     if (writeFault->bytesLeft == 0) {
         errno = writeFault->error;
+        if (writeFault->failuresLeft > 0 && --writeFault->failuresLeft == 0) writeFault.reset();
         return -1;
     }
     const std::size_t allowed = std::min(count, writeFault->bytesLeft);
@@ -94,6 +110,7 @@ const char* nameOf(FileCall call) {
     case FileCall::Close: return "close";
     case FileCall::Rename: return "rename";
     case FileCall::Link: return "link";
+    case FileCall::Reserve: return "posix_fallocate";
     }
     return "?";
 }
@@ -143,11 +160,18 @@ SystemCallLog::~SystemCallLog() {
     const std::lock_guard<std::mutex> lock(guard);
     record.clear();
     writeFault.reset();
+    reservationFault.reset();
 }
 
-void SystemCallLog::failWritesTo(const std::string& path, std::size_t bytes, int error) {
+void SystemCallLog::failWritesTo(const std::string& path, std::size_t bytes, int error,
+                                 int failures) {
     const std::lock_guard<std::mutex> lock(guard);
-    writeFault = WriteFault{path, bytes, error};
+    writeFault = WriteFault{path, bytes, error, failures};
+}
+
+void SystemCallLog::failReservationsOf(const std::string& path, int error) {
+    const std::lock_guard<std::mutex> lock(guard);
+    reservationFault = ReservationFault{path, error};
 }
 
 std::vector<SystemCall> SystemCallLog::calls() const {
@@ -270,6 +294,15 @@ int __wrap_link(const char* from, const char* to) {
     std::string target = vardo::testing::resolvedName(to);
     const int result = __real_link(from, to);
     vardo::testing::note({FileCall::Link, -1, std::move(path), std::move(target), result});
+    return result;
+}
+
+// Returns the error number, as posix_fallocate does, rather than setting errno.
+int __wrap_posix_fallocate(int fd, off_t offset, off_t length) {
+    if (!vardo::testing::recording) return __real_posix_fallocate(fd, offset, length);
+    const int injected = vardo::testing::reservationError(fd);
+    const int result = injected != 0 ? injected : __real_posix_fallocate(fd, offset, length);
+    vardo::testing::onDescriptor(FileCall::Reserve, fd, result == 0 ? 0 : -1);
     return result;
 }
 

@@ -15,7 +15,7 @@
 
 namespace vardo::testing {
 
-enum class FileCall { Write, Truncate, Fsync, Fdatasync, Close, Rename, Link };
+enum class FileCall { Write, Truncate, Fsync, Fdatasync, Close, Rename, Link, Reserve };
 
 struct SystemCall {
     FileCall call;
@@ -38,8 +38,12 @@ public:
     std::vector<std::string> placedFiles() const;
 
     // Fault injection: the writes to the file at `path` (the kernel's name) write `bytes` more
-    // bytes in all, then fail with `error`, as a full disk does part way through a write.
-    void failWritesTo(const std::string& path, std::size_t bytes, int error);
+    // bytes in all, then fail with `error`, as a full disk does part way through a write; after
+    // `failures` failed writes (0: never) the disk works again, as after a passing I/O error.
+    void failWritesTo(const std::string& path, std::size_t bytes, int error,
+                      int failures = 0);
+    // posix_fallocate on the file at `path` fails with `error`, as on a full disk.
+    void failReservationsOf(const std::string& path, int error);
 };
 
 // Every rename or link that puts a file in place while that file's last write or truncation is

@@ -137,6 +137,44 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsFlushedBeforeItIsClosed) {
         << testing::describe(calls);
 }
 
+// In a folder that refuses new files the store is overwritten where it stands; a full disk or
+// an I/O error at any point leaves the old year whole, never a store cut mid-line.
+TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
+    struct Row {
+        const char* name;
+        std::function<void(SystemCallLog&, const std::string& file)> fault;
+        int error;
+    } rows[] = {
+        {"full disk: the room is refused before a byte changes",
+         [](SystemCallLog& log, const std::string& file) { log.failReservationsOf(file, ENOSPC); },
+         ENOSPC},
+        {"a second write that fails after 16,384 bytes",
+         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 16384, ENOSPC, 1); },
+         ENOSPC},
+        {"an I/O error on the first write",
+         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 0, EIO, 1); }, EIO},
+    };
+    const std::string old = "[frmVardo]\r\nJanvM01=12500\r\nBilanA=1\r\n";
+    const std::string year(40000, '7');
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder scratch;
+        const std::string file = recordedFolder(scratch) + "VARDO.INI";
+        writeBytes(file, old);
+        testing::ReadOnlyFolder locked(scratch.path());
+        if (!locked.active()) GTEST_SKIP() << "the file system does not let this folder refuse new files";
+        SystemCallLog log;
+        row.fault(log, file);
+        try {
+            writeFileAtomically(file, year);
+            ADD_FAILURE() << "the failure was not told";
+        } catch (const FileWriteError& failure) {
+            EXPECT_EQ(failure.error(), row.error);
+        }
+        EXPECT_EQ(testing::readBytes(file), old) << testing::describe(log.calls());
+    }
+}
+
 // The journal is appended to where it stands: its new lines are flushed before it is closed, the
 // first time (the file made) as later.
 TEST(WriteOrder, TheJournalsNewLinesAreFlushedBeforeItIsClosed) {

@@ -3,6 +3,8 @@
 #include "app/window/error_guard.h"
 
 #include <QMetaObject>
+
+#include "ledger/error.h"
 #include <exception>
 
 namespace vardo::app {
@@ -17,7 +19,7 @@ YearSaver::YearSaver(FormModel& form, FormStore& store, QObject* parent)
 YearSaver::~YearSaver() {
     if (watching_) form_.removeObserver(this);
     if (journal_) journal_->onEntry = nullptr;
-    if (write_.valid()) write_.wait();
+    if (write_.valid()) finishedBefore(write_, std::chrono::steady_clock::now() + diskLimit_);
 }
 
 void YearSaver::watch() {
@@ -38,9 +40,16 @@ void YearSaver::journalWriteFailed() {
 }
 
 void YearSaver::flushJournal() {
+    flushJournal(std::chrono::steady_clock::now() + diskLimit_);
+}
+
+void YearSaver::flushJournal(Deadline deadline) {
     timer_.stop();
     if (write_.valid()) {
-        write_.wait();
+        if (!finishedBefore(write_, deadline)) {
+            throw Error(diskNotResponding("l'année n'a pas pu être enregistrée dans " + store_.filePath(),
+                                          diskLimit_));
+        }
         try {
             const std::string written = write_.get();
             if (storeInFlight_) store_.saveDone(written);
@@ -52,8 +61,15 @@ void YearSaver::flushJournal() {
     journalDirty_ = false;
     if (!journaling()) return;
     const std::string lines = journal_->journal().takePending();
+    auto append = std::async(std::launch::async, [path = journal_->path(), lines] {
+        Journal::appendToFile(path, lines);
+    });
+    if (!finishedBefore(append, deadline))
+        throw Error(diskNotResponding("le journal des saisies " + journal_->path() +
+                                          " n'a pas pu être écrit",
+                                      diskLimit_));
     try {
-        Journal::appendToFile(journal_->path(), lines);
+        append.get();
     } catch (...) {
         journal_->journal().putBack(lines);
         throw;
@@ -126,9 +142,10 @@ void YearSaver::flush() {
     // The write in flight is waited for; when it failed, the save below writes the same values
     // again and reports its own failure. A journal that cannot be written does not cost the
     // year: the store is saved all the same, and the next start records what the journal lacks.
+    const Deadline deadline = std::chrono::steady_clock::now() + diskLimit_;
     std::exception_ptr journalFailure;
     try {
-        flushJournal();
+        flushJournal(deadline);
     } catch (...) {
         journalFailure = std::current_exception();
     }
@@ -138,7 +155,12 @@ void YearSaver::flush() {
     }
     dirty_ = false;
     try {
-        store_.saveAll();
+        auto save = std::async(std::launch::async,
+                               [job = store_.prepareSave()] { return FormStore::runSave(job); });
+        if (!finishedBefore(save, deadline))
+            throw Error(diskNotResponding(
+                "l'année n'a pas pu être enregistrée dans " + store_.filePath(), diskLimit_));
+        store_.saveDone(save.get());
     } catch (...) {
         dirty_ = true;
         throw;

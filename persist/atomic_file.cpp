@@ -33,7 +33,8 @@ void checkInjected(WriteStage stage, const std::string& path) {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) {
-        name_ = target + std::string(kTemporaryMark) + std::string(kTemporaryRandomChars, 'X');
+        name_ = target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                std::string(kTemporaryRandomChars, 'X');
         fd_ = ::mkstemp(name_.data());
         error_ = fd_ < 0 ? errno : 0;
         placed_ = fd_ < 0;  // nothing to remove
@@ -134,7 +135,7 @@ void fillTemporary(TemporaryFile& file, std::string_view bytes, const std::strin
     checkInjected(WriteStage::Create, path);
     if (file.fd() < 0) throw FileWriteError(file.error(), WriteStage::Create, path);
     // mkstemp makes the file private; the file keeps the rights it had, or gets the usual ones.
-    ::fchmod(file.fd(), mode);
+    if (::fchmod(file.fd(), mode) != 0) throw FileWriteError(errno, WriteStage::Create, path);
     writeAll(file.fd(), bytes, path);
     flush(file.fd(), path);
     if (file.close() != 0) throw FileWriteError(errno, WriteStage::Flush, path);

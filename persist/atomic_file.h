@@ -9,8 +9,9 @@
 
 namespace vardo {
 
-// The atomic write's new file is named after the file it replaces, with ".tmp" and six letters or
-// digits added; the start-up clean-up finds the ones a kill left by that suffix.
+// The atomic write's new file is named after the file it replaces, with ".tmp", the writing
+// process's number, "-" and six letters or digits added (VARDO.INI.tmp4242-Ab12Cd): the start-up
+// clean-up removes those whose process is gone, never the one a running program is writing.
 inline constexpr std::string_view kTemporaryMark = ".tmp";
 inline constexpr std::size_t kTemporaryRandomChars = 6;
 

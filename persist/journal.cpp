@@ -171,6 +171,15 @@ void Journal::appendToFile(const std::string& path, std::string_view lines) {
     if (lines.empty()) return;
     bool created = false;
     const int fd = openJournalForAppend(path, created);
+    // A new file's name is on disk only once its folder is flushed: done before any line goes in,
+    // so that a failure leaves no line behind to be written twice. The empty file made goes.
+    if (created) {
+        if (const int error = flushFolderOf(path)) {
+            ::unlink(path.c_str());
+            ::close(fd);
+            throw Error(writeFailure(path, error));
+        }
+    }
     // The lines are written again after a failure: what a failed write left (a part of a line,
     // or lines whose flush failed) is cut off first, so that the retry does not break the chain.
     const off_t sizeBefore = ::lseek(fd, 0, SEEK_END);
@@ -182,10 +191,9 @@ void Journal::appendToFile(const std::string& path, std::string_view lines) {
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0) throw Error(writeFailure(path, errno));
-    // A new file's name is on disk only once its folder is flushed.
-    if (created)
-        if (const int error = flushFolderOf(path)) throw Error(writeFailure(path, error));
+    // The lines are on disk once flushed: a failing close must not send them back to be written
+    // a second time.
+    ::close(fd);
 }
 
 }  // namespace vardo

@@ -238,6 +238,38 @@ TEST(WriteOrder, AJournalAppendThatFailsPartWayLeavesNoPartOfALine) {
     EXPECT_EQ(testing::readBytes(journal), before + lines);
 }
 
+// A close that fails after the lines were written and flushed: they are on disk and are never
+// written a second time (the numbers of the chain would repeat).
+TEST(WriteOrder, AJournalWhoseCloseFailsAfterItsFlushHoldsItsLinesOnce) {
+    ScratchFolder scratch;
+    const std::string journal = recordedFolder(scratch) + "Vardo.journal";
+    const std::string lines = "{\"n\":1}\n";
+    {
+        SystemCallLog log;
+        log.failNext(FileCall::Close, journal, EIO);
+        Journal::appendToFile(journal, lines);
+    }
+    Journal::appendToFile(journal, "{\"n\":2}\n");
+    EXPECT_EQ(testing::readBytes(journal), lines + "{\"n\":2}\n");
+}
+
+// The new file's rights that cannot be set fail the write before the old file is replaced.
+TEST(WriteOrder, AFailedChmodOfTheNewFileIsTold) {
+    ScratchFolder scratch;
+    const std::string folder = recordedFolder(scratch);
+    writeBytes(folder + "VARDO.INI", "old");
+    SystemCallLog log;
+    log.failNext(FileCall::Chmod, folder.substr(0, folder.size() - 1), EPERM);
+    try {
+        writeFileAtomically(folder + "VARDO.INI", "new");
+        ADD_FAILURE() << "the failed fchmod was not told";
+    } catch (const FileWriteError& failure) {
+        EXPECT_EQ(failure.error(), EPERM);
+    }
+    EXPECT_EQ(testing::readBytes(folder + "VARDO.INI"), "old");
+    EXPECT_EQ(testing::entryCount(folder), 1);
+}
+
 // The checks themselves, on made-up sequences of calls.
 SystemCall call(FileCall kind, const std::string& path, const std::string& target = {},
                 int result = 0) {

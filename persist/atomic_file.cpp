@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "persist/folder_flush.h"
@@ -129,14 +130,15 @@ void flushFolder(const std::string& target, const std::string& path) {
     if (const int error = flushFolderOf(target)) throw FileWriteError(error, WriteStage::Flush, path);
 }
 
-// Writes and flushes the new file; the caller puts it in place.
+// Writes and flushes the new file; the caller puts it in place. beforeFlush runs between the two.
 void fillTemporary(TemporaryFile& file, std::string_view bytes, const std::string& path,
-                   mode_t mode) {
+                   mode_t mode, const std::function<void()>& beforeFlush = nullptr) {
     checkInjected(WriteStage::Create, path);
     if (file.fd() < 0) throw FileWriteError(file.error(), WriteStage::Create, path);
     // mkstemp makes the file private; the file keeps the rights it had, or gets the usual ones.
     if (::fchmod(file.fd(), mode) != 0) throw FileWriteError(errno, WriteStage::Create, path);
     writeAll(file.fd(), bytes, path);
+    if (beforeFlush) beforeFlush();
     flush(file.fd(), path);
     if (file.close() != 0) throw FileWriteError(errno, WriteStage::Flush, path);
 }
@@ -209,20 +211,45 @@ FileWriteError::FileWriteError(int error, WriteStage stage, const std::string& p
     : std::system_error(error, std::generic_category(), path), stage_(stage), path_(path) {}
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = resolvedTarget(path);
-    const ReplacedFile replaced(target, path);
-    TemporaryFile file(target);
-    if (file.fd() < 0 && replaced.exists() && folderRefusesNewFiles(file.error())) {
-        writeInPlace(replaced.fd(), target, bytes, path);
-        return;
+    writeFileAtomically(path, bytes, nullptr);
+}
+
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<void()>& alongside) {
+    // The other work starts once the new file's bytes are written: both flushes then find their
+    // changes in the same transaction of the file system, committed once for the two.
+    std::future<void> other;
+    bool started = false;
+    const auto startOther = [&] {
+        if (alongside && !started) other = std::async(std::launch::async, alongside);
+        started = true;
+    };
+    const auto awaitOther = [&] {
+        startOther();
+        if (other.valid()) other.get();
+    };
+    try {
+        const std::string target = resolvedTarget(path);
+        const ReplacedFile replaced(target, path);
+        TemporaryFile file(target);
+        if (file.fd() < 0 && replaced.exists() && folderRefusesNewFiles(file.error())) {
+            awaitOther();
+            writeInPlace(replaced.fd(), target, bytes, path);
+            return;
+        }
+        fillTemporary(file, bytes, path, replaced.exists() ? replaced.mode() : newFileMode(),
+                      startOther);
+        awaitOther();
+        checkInjected(WriteStage::Rename, path);
+        if (::rename(file.name().c_str(), target.c_str()) != 0) {
+            throw FileWriteError(errno, WriteStage::Rename, path);
+        }
+        file.placed();
+        flushFolder(target, path);
+    } catch (...) {
+        awaitOther();  // its failure, if any, is the one told
+        throw;
     }
-    fillTemporary(file, bytes, path, replaced.exists() ? replaced.mode() : newFileMode());
-    checkInjected(WriteStage::Rename, path);
-    if (::rename(file.name().c_str(), target.c_str()) != 0) {
-        throw FileWriteError(errno, WriteStage::Rename, path);
-    }
-    file.placed();
-    flushFolder(target, path);
 }
 
 bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {

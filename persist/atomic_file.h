@@ -3,6 +3,7 @@
 // folder, are flushed to disk, and only then take the old file's place by a rename. A failure at
 // any point leaves the old file whole and removes the new one. Only a regular file is ever
 // replaced, and only when the user may write it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,6 +36,13 @@ private:
 // is refused unopened (EISDIR, EACCES), as is a file the user may not write. Where the folder
 // refuses new files, a writable file is overwritten in place and flushed.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same, with other work (the journal's lines flushed before the store's save) run on another
+// thread while the new file is written and flushed: the file takes its name only once that work
+// has ended well. The work runs exactly once, whatever becomes of the file; its failure is the
+// one thrown, and the file is then not put in place.
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<void()>& alongside);
 
 // The same, but never replaces an existing file: returns false, writing nothing, when the path
 // is taken.

@@ -98,7 +98,7 @@ void YearSaver::saveInBackground() {
     dirty_ = journalDirty_ = false;
     if (storeInFlight_ && onValuesTaken) onValuesTaken();
     write_ = std::async(std::launch::async, [this, job = std::move(job), journalPath,
-                                             storeToo = storeInFlight_] {
+                                             storeToo = storeInFlight_]() mutable {
         // Tells the window's thread, whichever way the write ends.
         struct Notify {
             YearSaver* saver;
@@ -107,10 +107,18 @@ void YearSaver::saveInBackground() {
                                           Qt::QueuedConnection);
             }
         } notify{this};
-        // The journal first, flushed: the store never holds a change the journal lacks.
-        Journal::appendToFile(journalPath, journalLines_);
-        journalWritten_ = true;
-        return storeToo ? FormStore::runSave(job) : std::string{};
+        // The journal flushed before the store takes its name: the store never holds a change the
+        // journal lacks. Both are written and flushed together, the store's rename waiting.
+        const auto appendJournal = [this, &journalPath] {
+            Journal::appendToFile(journalPath, journalLines_);
+            journalWritten_ = true;
+        };
+        if (!storeToo) {
+            appendJournal();
+            return std::string{};
+        }
+        job.alongside = appendJournal;
+        return FormStore::runSave(job);
     });
 }
 

@@ -1,8 +1,13 @@
 // Every step of a save-as-you-type session, failed or cut short by a kill: on restart every
 // reading committed before that step is still on disk, and the journal verifies. The session
-// saves as the window's saver does: each reading's journal line appended and flushed, then the
-// store; a save that fails is tried again with the next reading and at the close.
+// saves as the window's saver does: each reading's journal line flushed alongside the store's new
+// file, which takes its name after it; a save that fails is tried again with the next reading and
+// at the close.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "ledger/form_model.h"
 #include "persist/form_store.h"
 #include "persist/journal.h"
@@ -38,30 +42,35 @@ public:
         journal_.open();
     }
 
-    void type(const Reading& reading) {
+    // True once the reading's journal line is on disk.
+    bool type(const Reading& reading) {
         const FieldId id = form_.findField(reading.key);
         JournalEntry entry;
         entry.event = JournalEvent::Typed;
         entry.changes = {{reading.key, form_.text(id), reading.text}};
         form_.setText(id, reading.text);
         journal_.append(std::move(entry));
-        save();
+        return save();
     }
 
-    // The journal first: the store never holds a reading its journal lacks.
-    void save() {
+    // As the saver writes: the journal's lines flushed alongside the store's new file, which takes
+    // its name only after them. Lines that did not reach the disk wait for the next save.
+    bool save() {
         const std::string lines = journal_.takePending();
-        try {
+        bool journaled = false;
+        FormStore::SaveJob job;
+        job.fileName = store_;
+        job.values = takeSnapshot(form_);
+        job.alongside = [&] {
             Journal::appendToFile(journal_.path(), lines);
-        } catch (const std::exception&) {
-            journal_.putBack(lines);
-            return;
-        }
+            journaled = true;
+        };
         try {
-            saveValues(form_, store_);
+            FormStore::runSave(job);
         } catch (const std::exception&) {
-            // Written again at the next save.
+            if (!journaled) journal_.putBack(lines);
         }
+        return journaled;
     }
 
 private:
@@ -70,17 +79,34 @@ private:
     Journal journal_;
 };
 
-// The session in this process, fault-free: after which step each reading's journal line was on
-// disk.
-std::vector<long> stepsCommittingEachReading(const std::string& folder) {
-    std::vector<long> committed;
-    SystemCallLog log;
-    Session session(folder);
-    for (const Reading& reading : kReadings) {
-        session.type(reading);
-        committed.push_back(log.steps());
+// Runs the session in a child process with the fault armed; returns how many readings it saw
+// reach the journal before it ended. The child tells it by a pipe written past the recorder, so
+// that telling is no step of its own.
+std::size_t sessionWithFault(const std::string& folder, long step, int fault) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        ::alarm(10);
+        SystemCallLog log;
+        log.faultAtStep(step, fault);
+        Session session(folder);
+        const char committed = '+';
+        for (const Reading& reading : kReadings)
+            if (session.type(reading)) ::syscall(SYS_write, ends[1], &committed, 1);
+        session.save();
+        ::_exit(0);
     }
-    session.save();
+    ::close(ends[1]);
+    std::size_t committed = 0;
+    char buffer[16];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        committed += static_cast<std::size_t>(got);
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session crashed or hung";
     return committed;
 }
 
@@ -107,37 +133,26 @@ void expectKeptOnRestart(const std::string& folder, std::size_t committedReading
 }
 
 TEST(FaultInjection, EveryStepOfASessionFailedOrKilledLosesNoCommittedReading) {
-    std::vector<long> committed;
+    long steps = 0;
     {
         testing::ScratchFolder clean;
-        committed = stepsCommittingEachReading(std::filesystem::canonical(clean.path()).string() + "/");
+        SystemCallLog log;
+        Session session(std::filesystem::canonical(clean.path()).string() + "/");
+        for (const Reading& reading : kReadings) session.type(reading);
+        session.save();
+        steps = log.steps();
     }
-    const long steps = committed.back() + 8;  // and the close's save
     ASSERT_GT(steps, 20);
-    for (long step = 1; step <= steps; ++step) {
+    for (long step = 1; step <= steps + 4; ++step) {
         for (const int fault : {ENOSPC, EIO, 0}) {
-            SCOPED_TRACE("step " + std::to_string(step) + (fault == 0 ? ", killed after" :
-                         fault == ENOSPC ? ", ENOSPC" : ", EIO"));
+            SCOPED_TRACE("step " + std::to_string(step) +
+                         (fault == 0 ? ", killed after" : fault == ENOSPC ? ", ENOSPC" : ", EIO"));
             testing::ScratchFolder scratch;
             const std::string folder = std::filesystem::canonical(scratch.path()).string() + "/";
-            const testing::ChildOutcome outcome = testing::runInChild(
-                [&] {
-                    SystemCallLog log;
-                    log.faultAtStep(step, fault);
-                    Session session(folder);
-                    for (const Reading& reading : kReadings) session.type(reading);
-                    session.save();
-                    return std::string();
-                },
-                10);
-            EXPECT_TRUE(outcome.finished) << outcome.output;
+            const std::size_t committed = sessionWithFault(folder, step, fault);
             // A failed step is one-off: the session's later saves bring everything to disk. A
-            // kill keeps what was committed before it.
-            std::size_t kept = std::size(kReadings);
-            if (fault == 0)
-                kept = static_cast<std::size_t>(
-                    std::count_if(committed.begin(), committed.end(), [&](long at) { return at <= step; }));
-            expectKeptOnRestart(folder, kept);
+            // kill keeps what reached the journal before it.
+            expectKeptOnRestart(folder, fault == 0 ? committed : std::size(kReadings));
         }
     }
 }

@@ -9,11 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "ledger/form_model.h"
 #include "persist/form_store.h"
@@ -45,11 +43,8 @@ public:
     // True once the reading's journal line is on disk.
     bool type(const Reading& reading) {
         const FieldId id = form_.findField(reading.key);
-        JournalEntry entry;
-        entry.event = JournalEvent::Typed;
-        entry.changes = {{reading.key, form_.text(id), reading.text}};
+        journal_.record(JournalEvent::Typed, {{reading.key, form_.text(id), reading.text}});
         form_.setText(id, reading.text);
-        journal_.append(std::move(entry));
         return save();
     }
 
@@ -58,13 +53,8 @@ public:
     bool save() {
         const std::string lines = journal_.takePending();
         bool journaled = false;
-        FormStore::SaveJob job;
-        job.fileName = store_;
-        job.values = takeSnapshot(form_);
-        job.alongside = [&] {
-            Journal::appendToFile(journal_.path(), lines);
-            journaled = true;
-        };
+        const auto append = [&] { Journal::appendToFile(journal_.path(), lines); journaled = true; };
+        const FormStore::SaveJob job{store_, false, {}, takeSnapshot(form_), append};
         try {
             FormStore::runSave(job);
         } catch (const std::exception&) {
@@ -119,7 +109,7 @@ void expectKeptOnRestart(const std::string& folder, std::size_t committedReading
     const JournalReading journal = readJournal(testing::readBytes(restarted.path()));
     EXPECT_TRUE(journal.breaks.empty()) << journal.breaks.front().message;
     const JournalValues journaled = replayJournal(journal.entries);
-    FormModel stored;
+    FormModel stored;  // the start's load
     if (std::filesystem::exists(folder + "VARDO.INI")) loadValues(stored, folder + "VARDO.INI");
     for (std::size_t i = 0; i < committedReadings; ++i) {
         const Reading& reading = kReadings[i];
@@ -139,19 +129,17 @@ TEST(FaultInjection, EveryStepOfASessionFailedOrKilledLosesNoCommittedReading) {
         SystemCallLog log;
         Session session(std::filesystem::canonical(clean.path()).string() + "/");
         for (const Reading& reading : kReadings) session.type(reading);
-        session.save();
         steps = log.steps();
     }
     ASSERT_GT(steps, 20);
     for (long step = 1; step <= steps + 4; ++step) {
         for (const int fault : {ENOSPC, EIO, 0}) {
-            SCOPED_TRACE("step " + std::to_string(step) +
-                         (fault == 0 ? ", killed after" : fault == ENOSPC ? ", ENOSPC" : ", EIO"));
+            SCOPED_TRACE("step " + std::to_string(step) + ", fault " + std::to_string(fault));
             testing::ScratchFolder scratch;
             const std::string folder = std::filesystem::canonical(scratch.path()).string() + "/";
             const std::size_t committed = sessionWithFault(folder, step, fault);
-            // A failed step is one-off: the session's later saves bring everything to disk. A
-            // kill keeps what reached the journal before it.
+            // A failed step is one-off: later saves bring everything to disk. A kill (fault 0)
+            // keeps what reached the journal before it.
             expectKeptOnRestart(folder, fault == 0 ? committed : std::size(kReadings));
         }
     }

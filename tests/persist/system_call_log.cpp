@@ -106,19 +106,6 @@ void afterStep() {
     if (recording && currentStep == faultyStep && stepError == 0) ::_exit(0);
 }
 
-// The reservation fault armed by failReservationsOf, if any.
-struct ReservationFault {
-    std::string path;
-    int error = 0;
-};
-std::optional<ReservationFault> reservationFault;
-
-// The error a reservation on `fd` fails with, or 0.
-int reservationError(int fd) {
-    const std::lock_guard<std::mutex> lock(guard);
-    return reservationFault && pathOfDescriptor(fd) == reservationFault->path ? reservationFault->error : 0;
-}
-
 // How many of `count` bytes a write to `fd` may write; -1 (errno set) when it fails outright.
 ssize_t allowedBytes(int fd, size_t count) {
     const std::lock_guard<std::mutex> lock(guard);
@@ -219,7 +206,6 @@ SystemCallLog::~SystemCallLog() {
     const std::lock_guard<std::mutex> lock(guard);
     record.clear();
     writeFault.reset();
-    reservationFault.reset();
     callFaults.clear();
 }
 
@@ -246,11 +232,6 @@ long SystemCallLog::steps() const {
 void SystemCallLog::stallFlushesUnder(const std::string& folder) {
     const std::lock_guard<std::mutex> lock(stallGuard);
     stalledFolder = folder;
-}
-
-void SystemCallLog::failReservationsOf(const std::string& path, int error) {
-    const std::lock_guard<std::mutex> lock(guard);
-    reservationFault = ReservationFault{path, error};
 }
 
 std::vector<SystemCall> SystemCallLog::calls() const {
@@ -433,7 +414,8 @@ int __wrap_link(const char* from, const char* to) {
 int __wrap_posix_fallocate(int fd, off_t offset, off_t length) {
     if (!vardo::testing::recording) return __real_posix_fallocate(fd, offset, length);
     int injected = vardo::testing::beforeStep();
-    if (injected == 0) injected = vardo::testing::reservationError(fd);
+    if (injected == 0)
+        injected = vardo::testing::injectedError(FileCall::Reserve, vardo::testing::pathOfDescriptor(fd));
     const int result = injected != 0 ? injected : __real_posix_fallocate(fd, offset, length);
     vardo::testing::onDescriptor(FileCall::Reserve, fd, result == 0 ? 0 : -1);
     if (injected == 0) vardo::testing::afterStep();

@@ -45,16 +45,14 @@ public:
     // fsync of any file under `folder` (the kernel's name, no trailing '/') waits until the log
     // goes, as on a disk that stops answering.
     void stallFlushesUnder(const std::string& folder);
-    // close of the file at `path`, or fchmod of a file in the folder `path`, does its work but
-    // returns `error`, once.
+    // close or posix_fallocate of the file at `path`, or fchmod of a file in the folder `path`,
+    // returns `error`, once (a close does its work all the same).
     void failNext(FileCall call, const std::string& path, int error);
     // The steps of a write, numbered from 1 in the order they come while the log lives: each
     // write, truncation, flush, rename, link and reservation. The step `number` fails with
     // `error`; with error 0 the process ends (_exit(0)) right after the step, as at a kill.
     void faultAtStep(long number, int error);
     long steps() const;
-    // posix_fallocate on the file at `path` fails with `error`, as on a full disk.
-    void failReservationsOf(const std::string& path, int error);
 };
 
 // Every rename or link that puts a file in place while that file's last write or truncation is

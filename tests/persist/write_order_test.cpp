@@ -146,7 +146,7 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
         int error;
     } rows[] = {
         {"full disk: the room is refused before a byte changes",
-         [](SystemCallLog& log, const std::string& file) { log.failReservationsOf(file, ENOSPC); },
+         [](SystemCallLog& log, const std::string& file) { log.failNext(FileCall::Reserve, file, ENOSPC); },
          ENOSPC},
         {"a second write that fails after 16,384 bytes",
          [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 16384, ENOSPC, 1); },

@@ -4,70 +4,51 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "child_process.h"
-#include "ledger/error.h"
 #include "persist/journal.h"
 #include "test_support.h"
 
 namespace vardo {
 namespace {
 
-using testing::readBytes;
-using testing::ScratchFolder;
-
-std::string linkMessage(const std::string& path) {
-    return "Le journal des saisies \"" + path + "\" est un lien symbolique : le programme n'écrit "
-           "son journal que dans un fichier ordinaire, jamais à travers un lien";
-}
-std::string notRegularMessage(const std::string& path) {
-    return "Le journal des saisies \"" + path + "\" n'est pas un fichier ordinaire (tube, socket "
-           "ou périphérique) : le programme n'y lit ni n'y écrit rien";
-}
-
 TEST(JournalFile, OnlyARegularFileIsReadOrAppendedTo) {
+    const std::string link = "\" est un lien symbolique : le programme n'écrit son journal que dans "
+                             "un fichier ordinaire, jamais à travers un lien";
+    const std::string fifo = "\" n'est pas un fichier ordinaire (tube, socket ou périphérique) : le "
+                             "programme n'y lit ni n'y écrit rien";
     struct Row {
         const char* name;
-        std::function<void(const std::string& path, const std::string& elsewhere)> make;
-        std::string (*message)(const std::string&);
+        void (*make)(const std::string& path, const std::string& elsewhere);
+        const std::string& message;
     } rows[] = {
         {"a link to a file",
          [](const std::string& path, const std::string& elsewhere) {
              testing::writeBytes(elsewhere, "");
              std::filesystem::create_symlink(elsewhere, path);
          },
-         linkMessage},
+         link},
         {"a link leading nowhere",
-         [](const std::string& path, const std::string& elsewhere) {
-             std::filesystem::create_symlink(elsewhere, path);
-         },
-         linkMessage},
-        {"a FIFO", [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); },
-         notRegularMessage},
+         [](const std::string& path, const std::string& elsewhere) { std::filesystem::create_symlink(elsewhere, path); },
+         link},
+        {"a FIFO", [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); }, fifo},
     };
-    const std::string line = "{\"n\":1}\n";
     for (const Row& row : rows) {
         for (const bool appending : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (appending ? ", appended to" : ", opened"));
-            ScratchFolder scratch;
+            testing::ScratchFolder scratch;
             const std::string path = scratch / "Vardo.journal";
-            const std::string elsewhere = scratch / "ailleurs";
-            row.make(path, elsewhere);
+            row.make(path, scratch / "ailleurs");
             // In a child stopped after 5 s: a FIFO opened the blocking way would hang.
             const testing::ChildOutcome outcome = testing::runInChild(
                 [&] {
-                    if (appending) {
-                        Journal::appendToFile(path, line);
-                    } else {
-                        Journal(path).open();
-                    }
+                    appending ? Journal::appendToFile(path, "{\"n\":1}\n") : Journal(path).open();
                     return std::string("accepted");
                 },
                 5);
             EXPECT_TRUE(outcome.finished) << "hung or crashed";
-            EXPECT_EQ(outcome.output, row.message(path));
-            EXPECT_EQ(readBytes(elsewhere), "") << "written through the link";
+            EXPECT_EQ(outcome.output, "Le journal des saisies \"" + path + row.message);
+            EXPECT_EQ(testing::readBytes(scratch / "ailleurs"), "") << "written through the link";
         }
     }
 }

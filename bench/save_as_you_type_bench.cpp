@@ -1,9 +1,9 @@
 // A save as the user types (one reading: its journal line appended and flushed, then the whole
 // store written beside itself, flushed, renamed into place and its folder flushed), against the
 // floor of writing and flushing the same bytes with plain file calls: the line appended to a
-// file, the store's bytes written over a file of the same length, each flushed. Goal: within 1.5 times the floor.
-// The two alternate, one of each per iteration, and their medians are compared: on a disk that
-// others share, a slow moment then costs both alike.
+// file, the store's bytes written over a file of the same length, each flushed. Goal: within 1.5
+// times the floor. The two alternate, one of each per iteration, and their medians are compared: on
+// a disk that others share, a slow moment then costs both alike.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,7 +66,8 @@ template <typename Work>
 double microseconds(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 void SaveAsYouTypeAgainstTheFloor(benchmark::State& state) {

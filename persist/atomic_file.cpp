@@ -127,7 +127,8 @@ void flush(int fd, const std::string& path) {
 // The new name outlives a power cut once the folder is flushed: until then the disk may hold the
 // old name (the store as it was, no archive), though the save was told done.
 void flushFolder(const std::string& target, const std::string& path) {
-    if (const int error = flushFolderOf(target)) throw FileWriteError(error, WriteStage::Flush, path);
+    if (const int error = flushFolderOf(target))
+        throw FileWriteError(error, WriteStage::Flush, path);
 }
 
 // Writes and flushes the new file; the caller puts it in place. beforeFlush runs between the two.
@@ -163,7 +164,8 @@ void overwrite(int fd, std::string_view bytes, const std::string& path) {
 // Where no new file can be made beside it, the file is overwritten where it stands. The room is
 // reserved first; should a write fail all the same (an I/O error), the old bytes go back, so the
 // file holds the old year or the new one, never a part of each.
-void writeInPlace(int fd, const std::string& target, std::string_view bytes, const std::string& path) {
+void writeInPlace(int fd, const std::string& target, std::string_view bytes,
+                  const std::string& path) {
     std::optional<std::string> old;
     try {
         bool missing = false;

@@ -96,9 +96,9 @@ void Journal::open() {
     if (found_.truncatedTail) {
         JournalEntry repair;
         repair.event = JournalEvent::Loaded;
-        repair.reason = formatMessage(std::string(kJournalTruncated),
-                                      std::to_string(found_.lines + 1)) +
-                        " (« " + quotedTail(found_.tail) + " »)";
+        repair.reason =
+            formatMessage(std::string(kJournalTruncated), std::to_string(found_.lines + 1)) +
+            " (« " + quotedTail(found_.tail) + " »)";
         append(std::move(repair));
     }
 }

@@ -48,7 +48,8 @@ std::string readWholeFile(const std::string& path, bool& missing, bool followLin
     if (S_ISLNK(info.st_mode)) throw FileReadError(ELOOP, path);
     requireRegular(info, path);
     const int noFollow = followLinks ? 0 : O_NOFOLLOW;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+    const Descriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
     if (file.get() < 0) throw FileReadError(errno, path);
     // The name may have been given to something else between the check and the open.
     if (::fstat(file.get(), &info) != 0) throw FileReadError(errno, path);

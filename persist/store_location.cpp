@@ -61,7 +61,8 @@ std::optional<long> leftoverWriter(std::string_view name, std::string_view progr
         writer = std::stol(std::string(rest.substr(rest.size() - digits)));
         rest.remove_suffix(digits);
     }
-    if (rest.size() < kTemporaryMark.size() || rest.substr(rest.size() - kTemporaryMark.size()) != kTemporaryMark)
+    if (rest.size() < kTemporaryMark.size() ||
+        rest.substr(rest.size() - kTemporaryMark.size()) != kTemporaryMark)
         return std::nullopt;
     const std::string_view target = rest.substr(0, rest.size() - kTemporaryMark.size());
     if (!startsWithIgnoringCase(target, "vardo") && !startsWithIgnoringCase(target, programName))

@@ -23,7 +23,8 @@ constexpr char kForcedEnd[] =
     "qui n'étaient pas encore enregistrées sont perdues.\n";
 
 extern "C" void onCloseTimeOut(int) {
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kForcedEnd, sizeof kForcedEnd - 1);
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDERR_FILENO, kForcedEnd, sizeof kForcedEnd - 1);
     ::_exit(1);
 }
 

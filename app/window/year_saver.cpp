@@ -3,9 +3,9 @@
 #include "app/window/error_guard.h"
 
 #include <QMetaObject>
+#include <exception>
 
 #include "ledger/error.h"
-#include <exception>
 
 namespace vardo::app {
 
@@ -47,8 +47,8 @@ void YearSaver::flushJournal(Deadline deadline) {
     timer_.stop();
     if (write_.valid()) {
         if (!finishedBefore(write_, deadline)) {
-            throw Error(diskNotResponding("l'année n'a pas pu être enregistrée dans " + store_.filePath(),
-                                          diskLimit_));
+            throw Error(diskNotResponding(
+                "l'année n'a pas pu être enregistrée dans " + store_.filePath(), diskLimit_));
         }
         try {
             const std::string written = write_.get();
@@ -65,9 +65,8 @@ void YearSaver::flushJournal(Deadline deadline) {
         Journal::appendToFile(path, lines);
     });
     if (!finishedBefore(append, deadline))
-        throw Error(diskNotResponding("le journal des saisies " + journal_->path() +
-                                          " n'a pas pu être écrit",
-                                      diskLimit_));
+        throw Error(diskNotResponding(
+            "le journal des saisies " + journal_->path() + " n'a pas pu être écrit", diskLimit_));
     try {
         append.get();
     } catch (...) {

@@ -3,8 +3,8 @@
 // save of the close.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 
 #include "app/window/year_saver.h"
@@ -104,7 +104,8 @@ TEST_F(SaverWriteOrder, TheClosesSaveEndsAtItsLimitWhenTheDiskHangs) {
         ADD_FAILURE() << "the hung disk was not told";
     } catch (const Error& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  diskNotResponding("l'année n'a pas pu être enregistrée dans " + store.filePath(), limit));
+                  diskNotResponding("l'année n'a pas pu être enregistrée dans " + store.filePath(),
+                                    limit));
     }
     EXPECT_TRUE(writesAbandoned());
 }

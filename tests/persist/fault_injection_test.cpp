@@ -3,8 +3,8 @@
 // saves as the window's saver does: each reading's journal line flushed alongside the store's new
 // file, which takes its name after it; a save that fails is tried again with the next reading and
 // at the close.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +53,10 @@ public:
     bool save() {
         const std::string lines = journal_.takePending();
         bool journaled = false;
-        const auto append = [&] { Journal::appendToFile(journal_.path(), lines); journaled = true; };
+        const auto append = [&] {
+            Journal::appendToFile(journal_.path(), lines);
+            journaled = true;
+        };
         const FormStore::SaveJob job{store_, false, {}, takeSnapshot(form_), append};
         try {
             FormStore::runSave(job);

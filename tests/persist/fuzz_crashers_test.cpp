@@ -32,7 +32,8 @@ TEST(FuzzReplay, CrashersAndSeedsRunCleanly) {
 
 TEST(FuzzReplay, JournalCrashersAndSeedsRunCleanly) {
     for (const char* folder : {"crashers", "seeds"})
-        replayFolder(std::filesystem::path(VARDO_TEST_DATA) / "journal" / folder, {fuzzJournalOnce});
+        replayFolder(std::filesystem::path(VARDO_TEST_DATA) / "journal" / folder,
+                     {fuzzJournalOnce});
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(HostileJournal, ALineBeyondTheJournalsOwnShapeIsRefusedByItsNumber) {
         std::string message;  // what the check says of line 2
     } rows[] = {
         {"100 KB of nested brackets",
-         "{\"n\":2,\"date\":\"2026-01-02T08:14:03+01:00\",\"evt\":\"chargement\",\"ecarts\":" + deep +
-             ",\"prec\":\"x\"}",
+         "{\"n\":2,\"date\":\"2026-01-02T08:14:03+01:00\",\"evt\":\"chargement\",\"ecarts\":" +
+             deep + ",\"prec\":\"x\"}",
          "ligne 2 : entrée du journal invalide : imbrication plus profonde que celle de toute "
          "entrée du journal, le journal a été modifié après coup"},
         {"one level deeper than an entry", tooDeep,
@@ -43,7 +43,8 @@ TEST(HostileJournal, ALineBeyondTheJournalsOwnShapeIsRefusedByItsNumber) {
          "ligne 2 : entrée du journal invalide : ligne de 5242892 octets, plus longue que toute "
          "entrée du journal, le journal a été modifié après coup"},
         {"brackets inside a text are no nesting", bracketsInAText,
-         "ligne 2 : entrée du journal invalide : « evt » manque, le journal a été modifié après coup"},
+         "ligne 2 : entrée du journal invalide : « evt » manque, le journal a été modifié après "
+         "coup"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

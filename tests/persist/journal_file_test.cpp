@@ -13,10 +13,12 @@ namespace vardo {
 namespace {
 
 TEST(JournalFile, OnlyARegularFileIsReadOrAppendedTo) {
-    const std::string link = "\" est un lien symbolique : le programme n'écrit son journal que dans "
-                             "un fichier ordinaire, jamais à travers un lien";
-    const std::string fifo = "\" n'est pas un fichier ordinaire (tube, socket ou périphérique) : le "
-                             "programme n'y lit ni n'y écrit rien";
+    const std::string link =
+        "\" est un lien symbolique : le programme n'écrit son journal que dans "
+        "un fichier ordinaire, jamais à travers un lien";
+    const std::string fifo =
+        "\" n'est pas un fichier ordinaire (tube, socket ou périphérique) : le "
+        "programme n'y lit ni n'y écrit rien";
     struct Row {
         const char* name;
         void (*make)(const std::string& path, const std::string& elsewhere);
@@ -29,9 +31,12 @@ TEST(JournalFile, OnlyARegularFileIsReadOrAppendedTo) {
          },
          link},
         {"a link leading nowhere",
-         [](const std::string& path, const std::string& elsewhere) { std::filesystem::create_symlink(elsewhere, path); },
+         [](const std::string& path, const std::string& elsewhere) {
+             std::filesystem::create_symlink(elsewhere, path);
+         },
          link},
-        {"a FIFO", [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); }, fifo},
+        {"a FIFO",
+         [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); }, fifo},
     };
     for (const Row& row : rows) {
         for (const bool appending : {false, true}) {

@@ -82,18 +82,28 @@ TEST(StoreLocation, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
     ::waitpid(ended, nullptr, 0);
     const std::string dead = std::to_string(ended);
     const std::string alive = std::to_string(::getpid());
-    const std::string removed[] = {"VARDO.INI.tmpAb12Cd", "VARDO.tmp000000", "VardoM.ini.tmpzZ9yY8",
-                                   "vardo_2026.txt.tmpQwErTy", "VARDO-recupere-20261209-083005.INI.tmpA1b2C3",
+    const std::string removed[] = {"VARDO.INI.tmpAb12Cd",
+                                   "VARDO.tmp000000",
+                                   "VardoM.ini.tmpzZ9yY8",
+                                   "vardo_2026.txt.tmpQwErTy",
+                                   "VARDO-recupere-20261209-083005.INI.tmpA1b2C3",
                                    "VARDO.INI.tmp" + dead + "-Ab12Cd"};
-    const std::string kept[] = {"VARDO.INI", "notes.txt.tmpAb12Cd", "VARDO.INI.tmp", "VARDO.INI.tmpAb12C!",
-                                "VARDO.INI.tmpAb12Cd.bak", "VARDO.INI.tmp" + alive + "-Ab12Cd",
-                                "VARDO.INI.tmp-Ab12Cd", "notes.txt.tmp" + dead + "-Ab12Cd"};
+    const std::string kept[] = {"VARDO.INI",
+                                "notes.txt.tmpAb12Cd",
+                                "VARDO.INI.tmp",
+                                "VARDO.INI.tmpAb12C!",
+                                "VARDO.INI.tmpAb12Cd.bak",
+                                "VARDO.INI.tmp" + alive + "-Ab12Cd",
+                                "VARDO.INI.tmp-Ab12Cd",
+                                "notes.txt.tmp" + dead + "-Ab12Cd"};
     for (const std::string& name : removed) writeBytes(folder / name, "x");
     for (const std::string& name : kept) writeBytes(folder / name, "x");
     std::filesystem::create_directory(folder / "VARDO.INI.tmpFolder");
     removeLeftoverTemporaries(folder.path(), folder / "vardo");
-    for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
-    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::is_directory(folder / "VARDO.INI.tmpFolder"));
 }
 
@@ -164,10 +174,10 @@ namespace {
 TEST(StoreLocation, AToolsFolderArgumentFindsTheStoreAsTheWindowDoes) {
     struct Row {
         const char* name;
-        std::string argument;      // "@" stands for the scratch folder
-        const char* workingFolder; // below the scratch folder
-        const char* present;       // the store file made in the scratch folder, if any
-        const char* expected;      // below the scratch folder; empty: refused
+        std::string argument;       // "@" stands for the scratch folder
+        const char* workingFolder;  // below the scratch folder
+        const char* present;        // the store file made in the scratch folder, if any
+        const char* expected;       // below the scratch folder; empty: refused
     } rows[] = {
         {"absolute", "@", "", "VARDO.INI", "VARDO.INI"},
         {"absolute with its slash", "@/", "", "VARDO.INI", "VARDO.INI"},
@@ -188,10 +198,10 @@ TEST(StoreLocation, AToolsFolderArgumentFindsTheStoreAsTheWindowDoes) {
         std::filesystem::create_directory(scratch / "v.1");
         if (row.present) testing::writeBytes(scratch / row.present, "[frmVardo]\r\n");
         std::filesystem::current_path(scratch / row.workingFolder);
-        const std::string argument = row.argument == "@" || row.argument == "@/"
-                                         ? scratch.path().substr(0, scratch.path().size() - 1) +
-                                               row.argument.substr(1)
-                                         : row.argument;
+        const std::string argument =
+            row.argument == "@" || row.argument == "@/"
+                ? scratch.path().substr(0, scratch.path().size() - 1) + row.argument.substr(1)
+                : row.argument;
         if (*row.expected == '\0') {
             EXPECT_EQ(testing::errorOf([&] { yearFolder(argument); }), std::string(kNoFolderGiven));
         } else {

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -148,8 +148,10 @@ const char* nameOf(FileCall call) {
     case FileCall::Close: return "close";
     case FileCall::Rename: return "rename";
     case FileCall::Link: return "link";
-    case FileCall::Reserve: return "posix_fallocate";
-    case FileCall::Chmod: return "fchmod";
+    case FileCall::Reserve:
+        return "posix_fallocate";
+    case FileCall::Chmod:
+        return "fchmod";
     }
     return "?";
 }
@@ -316,7 +318,8 @@ int failedStep(FileCall kind, int fd, int error) {
 extern "C" {
 
 ssize_t __wrap_write(int fd, const void* bytes, size_t count) {
-    if (const int error = vardo::testing::beforeStep()) return failedStep(FileCall::Write, fd, error);
+    if (const int error = vardo::testing::beforeStep())
+        return failedStep(FileCall::Write, fd, error);
     const ssize_t allowed = vardo::testing::recording ? vardo::testing::allowedBytes(fd, count)
                                                       : static_cast<ssize_t>(count);
     if (allowed < 0) {
@@ -332,22 +335,26 @@ ssize_t __wrap_write(int fd, const void* bytes, size_t count) {
 }
 
 int __wrap_ftruncate(int fd, off_t length) {
-    if (const int error = vardo::testing::beforeStep()) return failedStep(FileCall::Truncate, fd, error);
-    const int result = vardo::testing::onDescriptor(FileCall::Truncate, fd, __real_ftruncate(fd, length));
+    if (const int error = vardo::testing::beforeStep())
+        return failedStep(FileCall::Truncate, fd, error);
+    const int result =
+        vardo::testing::onDescriptor(FileCall::Truncate, fd, __real_ftruncate(fd, length));
     vardo::testing::afterStep();
     return result;
 }
 
 int __wrap_fsync(int fd) {
     if (vardo::testing::recording) vardo::testing::waitWhileStalled(fd);
-    if (const int error = vardo::testing::beforeStep()) return failedStep(FileCall::Fsync, fd, error);
+    if (const int error = vardo::testing::beforeStep())
+        return failedStep(FileCall::Fsync, fd, error);
     const int result = vardo::testing::onDescriptor(FileCall::Fsync, fd, __real_fsync(fd));
     vardo::testing::afterStep();
     return result;
 }
 
 int __wrap_fdatasync(int fd) {
-    if (const int error = vardo::testing::beforeStep()) return failedStep(FileCall::Fdatasync, fd, error);
+    if (const int error = vardo::testing::beforeStep())
+        return failedStep(FileCall::Fdatasync, fd, error);
     const int result = vardo::testing::onDescriptor(FileCall::Fdatasync, fd, __real_fdatasync(fd));
     vardo::testing::afterStep();
     return result;
@@ -415,7 +422,8 @@ int __wrap_posix_fallocate(int fd, off_t offset, off_t length) {
     if (!vardo::testing::recording) return __real_posix_fallocate(fd, offset, length);
     int injected = vardo::testing::beforeStep();
     if (injected == 0)
-        injected = vardo::testing::injectedError(FileCall::Reserve, vardo::testing::pathOfDescriptor(fd));
+        injected =
+            vardo::testing::injectedError(FileCall::Reserve, vardo::testing::pathOfDescriptor(fd));
     const int result = injected != 0 ? injected : __real_posix_fallocate(fd, offset, length);
     vardo::testing::onDescriptor(FileCall::Reserve, fd, result == 0 ? 0 : -1);
     if (injected == 0) vardo::testing::afterStep();

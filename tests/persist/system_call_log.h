@@ -40,8 +40,7 @@ public:
     // Fault injection: the writes to the file at `path` (the kernel's name) write `bytes` more
     // bytes in all, then fail with `error`, as a full disk does part way through a write; after
     // `failures` failed writes (0: never) the disk works again, as after a passing I/O error.
-    void failWritesTo(const std::string& path, std::size_t bytes, int error,
-                      int failures = 0);
+    void failWritesTo(const std::string& path, std::size_t bytes, int error, int failures = 0);
     // fsync of any file under `folder` (the kernel's name, no trailing '/') waits until the log
     // goes, as on a disk that stops answering.
     void stallFlushesUnder(const std::string& folder);

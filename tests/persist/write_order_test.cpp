@@ -146,13 +146,18 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
         int error;
     } rows[] = {
         {"full disk: the room is refused before a byte changes",
-         [](SystemCallLog& log, const std::string& file) { log.failNext(FileCall::Reserve, file, ENOSPC); },
+         [](SystemCallLog& log, const std::string& file) {
+             log.failNext(FileCall::Reserve, file, ENOSPC);
+         },
          ENOSPC},
         {"a second write that fails after 16,384 bytes",
-         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 16384, ENOSPC, 1); },
+         [](SystemCallLog& log, const std::string& file) {
+             log.failWritesTo(file, 16384, ENOSPC, 1);
+         },
          ENOSPC},
         {"an I/O error on the first write",
-         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 0, EIO, 1); }, EIO},
+         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 0, EIO, 1); },
+         EIO},
     };
     const std::string old = "[frmVardo]\r\nJanvM01=12500\r\nBilanA=1\r\n";
     const std::string year(40000, '7');
@@ -162,7 +167,8 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
         const std::string file = recordedFolder(scratch) + "VARDO.INI";
         writeBytes(file, old);
         testing::ReadOnlyFolder locked(scratch.path());
-        if (!locked.active()) GTEST_SKIP() << "the file system does not let this folder refuse new files";
+        if (!locked.active())
+            GTEST_SKIP() << "the file system does not let this folder refuse new files";
         SystemCallLog log;
         row.fault(log, file);
         try {

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
+#include "persist/folder_flush.h"
 #include "persist/regular_file.h"
 
 namespace vardo {
@@ -32,7 +34,8 @@ void checkInjected(WriteStage stage, const std::string& path) {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target) {
-        name_ = target + std::string(kTemporaryMark) + std::string(kTemporaryRandomChars, 'X');
+        name_ = target + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                std::string(kTemporaryRandomChars, 'X');
         fd_ = ::mkstemp(name_.data());
         error_ = fd_ < 0 ? errno : 0;
         placed_ = fd_ < 0;  // nothing to remove
@@ -121,25 +124,66 @@ void flush(int fd, const std::string& path) {
     if (::fsync(fd) != 0) throw FileWriteError(errno, WriteStage::Flush, path);
 }
 
-// Writes and flushes the new file; the caller puts it in place.
+// The new name outlives a power cut once the folder is flushed: until then the disk may hold the
+// old name (the store as it was, no archive), though the save was told done.
+void flushFolder(const std::string& target, const std::string& path) {
+    if (const int error = flushFolderOf(target))
+        throw FileWriteError(error, WriteStage::Flush, path);
+}
+
+// Writes and flushes the new file; the caller puts it in place. beforeFlush runs between the two.
 void fillTemporary(TemporaryFile& file, std::string_view bytes, const std::string& path,
-                   mode_t mode) {
+                   mode_t mode, const std::function<void()>& beforeFlush = nullptr) {
     checkInjected(WriteStage::Create, path);
     if (file.fd() < 0) throw FileWriteError(file.error(), WriteStage::Create, path);
     // mkstemp makes the file private; the file keeps the rights it had, or gets the usual ones.
-    ::fchmod(file.fd(), mode);
+    if (::fchmod(file.fd(), mode) != 0) throw FileWriteError(errno, WriteStage::Create, path);
     writeAll(file.fd(), bytes, path);
+    if (beforeFlush) beforeFlush();
     flush(file.fd(), path);
     if (file.close() != 0) throw FileWriteError(errno, WriteStage::Flush, path);
 }
 
-// Where no new file can be made beside it, the file is overwritten where it stands: the bytes
-// first, then the length, then the flush.
-void writeInPlace(int fd, std::string_view bytes, const std::string& path) {
+// The room for the new bytes, taken before any of the old ones change: a full disk fails here.
+// A file system that cannot reserve room (EOPNOTSUPP) is written without.
+void reserveRoom(int fd, std::size_t size, const std::string& path) {
+    const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL && error != EBADF)
+        throw FileWriteError(error, WriteStage::Write, path);
+}
+
+// The bytes from the start of the file, the length cut to them, the whole flushed.
+void overwrite(int fd, std::string_view bytes, const std::string& path) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) throw FileWriteError(errno, WriteStage::Write, path);
     writeAll(fd, bytes, path);
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         throw FileWriteError(errno, WriteStage::Write, path);
     flush(fd, path);
+}
+
+// Where no new file can be made beside it, the file is overwritten where it stands. The room is
+// reserved first; should a write fail all the same (an I/O error), the old bytes go back, so the
+// file holds the old year or the new one, never a part of each.
+void writeInPlace(int fd, const std::string& target, std::string_view bytes,
+                  const std::string& path) {
+    std::optional<std::string> old;
+    try {
+        bool missing = false;
+        old = readWholeFile(target, missing);
+    } catch (const FileReadError&) {
+        // A file the user may write but not read: nothing to put back.
+    }
+    reserveRoom(fd, bytes.size(), path);
+    try {
+        overwrite(fd, bytes, path);
+    } catch (const FileWriteError&) {
+        try {
+            if (old) overwrite(fd, *old, path);
+        } catch (const FileWriteError&) {
+            // The disk refuses the old bytes too: the first failure is the one to tell.
+        }
+        throw;
+    }
 }
 
 // Closes the replaced file's descriptor however the write ends.
@@ -169,21 +213,45 @@ FileWriteError::FileWriteError(int error, WriteStage stage, const std::string& p
     : std::system_error(error, std::generic_category(), path), stage_(stage), path_(path) {}
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = resolvedTarget(path);
-    const ReplacedFile replaced(target, path);
-    TemporaryFile file(target);
-    if (file.fd() < 0 && replaced.exists() && folderRefusesNewFiles(file.error())) {
-        writeInPlace(replaced.fd(), bytes, path);
-        return;
+    writeFileAtomically(path, bytes, nullptr);
+}
+
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<void()>& alongside) {
+    // The other work starts once the new file's bytes are written: both flushes then find their
+    // changes in the same transaction of the file system, committed once for the two.
+    std::future<void> other;
+    bool started = false;
+    const auto startOther = [&] {
+        if (alongside && !started) other = std::async(std::launch::async, alongside);
+        started = true;
+    };
+    const auto awaitOther = [&] {
+        startOther();
+        if (other.valid()) other.get();
+    };
+    try {
+        const std::string target = resolvedTarget(path);
+        const ReplacedFile replaced(target, path);
+        TemporaryFile file(target);
+        if (file.fd() < 0 && replaced.exists() && folderRefusesNewFiles(file.error())) {
+            awaitOther();
+            writeInPlace(replaced.fd(), target, bytes, path);
+            return;
+        }
+        fillTemporary(file, bytes, path, replaced.exists() ? replaced.mode() : newFileMode(),
+                      startOther);
+        awaitOther();
+        checkInjected(WriteStage::Rename, path);
+        if (::rename(file.name().c_str(), target.c_str()) != 0) {
+            throw FileWriteError(errno, WriteStage::Rename, path);
+        }
+        file.placed();
+        flushFolder(target, path);
+    } catch (...) {
+        awaitOther();  // its failure, if any, is the one told
+        throw;
     }
-    fillTemporary(file, bytes, path, replaced.exists() ? replaced.mode() : newFileMode());
-    checkInjected(WriteStage::Rename, path);
-    if (::rename(file.name().c_str(), target.c_str()) != 0) {
-        throw FileWriteError(errno, WriteStage::Rename, path);
-    }
-    // The folder is not flushed: whether or not the rename outlives a power cut, the name
-    // holds a whole file, the new one or the old one.
-    file.placed();
 }
 
 bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
@@ -195,6 +263,7 @@ bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
         if (errno == EEXIST) return false;
         throw FileWriteError(errno, WriteStage::Rename, path);
     }
+    flushFolder(path, path);
     return true;
 }
 

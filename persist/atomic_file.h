@@ -3,14 +3,16 @@
 // folder, are flushed to disk, and only then take the old file's place by a rename. A failure at
 // any point leaves the old file whole and removes the new one. Only a regular file is ever
 // replaced, and only when the user may write it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace vardo {
 
-// The atomic write's new file is named after the file it replaces, with ".tmp" and six letters or
-// digits added; the start-up clean-up finds the ones a kill left by that suffix.
+// The atomic write's new file is named after the file it replaces, with ".tmp", the writing
+// process's number, "-" and six letters or digits added (VARDO.INI.tmp4242-Ab12Cd): the start-up
+// clean-up removes those whose process is gone, never the one a running program is writing.
 inline constexpr std::string_view kTemporaryMark = ".tmp";
 inline constexpr std::size_t kTemporaryRandomChars = 6;
 
@@ -34,6 +36,13 @@ private:
 // is refused unopened (EISDIR, EACCES), as is a file the user may not write. Where the folder
 // refuses new files, a writable file is overwritten in place and flushed.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same, with other work (the journal's lines flushed before the store's save) run on another
+// thread while the new file is written and flushed: the file takes its name only once that work
+// has ended well. The work runs exactly once, whatever becomes of the file; its failure is the
+// one thrown, and the file is then not put in place.
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<void()>& alongside);
 
 // The same, but never replaces an existing file: returns false, writing nothing, when the path
 // is taken.

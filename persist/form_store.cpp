@@ -92,14 +92,31 @@ void saveValues(const FormModel& form, IniFile& file) {
 }
 
 void saveValues(const StoreSnapshot& values, const std::string& fileName) {
+    saveValues(values, fileName, nullptr);
+}
+
+void saveValues(const StoreSnapshot& values, const std::string& fileName,
+                const std::function<void()>& alongside) {
+    bool ran = false;
+    const auto once = [&] {
+        ran = true;
+        if (alongside) alongside();
+    };
     try {
         // The other sections of the file are kept, so a file that can't be read isn't replaced.
         IniFile file = loadStoreFile(fileName);
         saveValues(values, file);
-        if (file.changed()) file.save(fileName);
+        if (file.changed())
+            file.save(fileName, once);
+        else
+            once();
     } catch (const std::system_error& failure) {
+        if (!ran) once();
         // The system's reason tells the user what to mend: a full disk, a folder refused.
         throw StoreWriteError(fileName, systemReason(failure.code().value()));
+    } catch (...) {
+        if (!ran) once();
+        throw;
     }
 }
 
@@ -164,9 +181,10 @@ FormStore::SaveJob FormStore::prepareSave() const {
 
 std::string FormStore::runSave(const SaveJob& job) {
     if (!job.recovery) {
-        saveValues(job.values, job.fileName);
+        saveValues(job.values, job.fileName, job.alongside);
         return job.fileName;
     }
+    if (job.alongside) job.alongside();
     IniFile file;
     saveValues(job.values, file);
     const std::string bytes = file.toBytes();

@@ -57,6 +57,10 @@ private:
 void saveValues(const FormModel& form, const std::string& fileName);
 void saveValues(const FormModel& form, IniFile& file);
 void saveValues(const StoreSnapshot& values, const std::string& fileName);
+// The same, with other work run alongside the write (IniFile::save's); run on its own when the
+// file needs no write.
+void saveValues(const StoreSnapshot& values, const std::string& fileName,
+                const std::function<void()>& alongside);
 void saveValues(const StoreSnapshot& values, IniFile& file);
 
 // The store as a component of the window: attached when the window has finished loading, it
@@ -97,6 +101,9 @@ public:
         bool recovery = false;  // a recovery file yet to be made: never replaces another file
         std::tm when{};         // names the recovery file
         StoreSnapshot values;
+        // Run alongside the store's write, which takes its name only once this has ended well:
+        // the journal's lines, flushed before the store holds what they record.
+        std::function<void()> alongside;
     };
     SaveJob prepareSave() const;
     // ...the write, on any thread, returning the file written (throws Error)...

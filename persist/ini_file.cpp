@@ -325,6 +325,10 @@ void IniFile::save(const std::string& path) const {
     writeFileAtomically(path, toBytes());
 }
 
+void IniFile::save(const std::string& path, const std::function<void()>& alongside) const {
+    writeFileAtomically(path, toBytes(), alongside);
+}
+
 std::string protectValue(std::string_view text) {
     std::string value(text);
     for (char& c : value) {

@@ -6,6 +6,7 @@
 // of the file. The file is read once and written once; text inside is UTF-8, the file
 // Windows-1252 with carriage return and line feed.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,8 @@ public:
     std::string toBytes() const;
     // Writes the file atomically (throws FileWriteError).
     void save(const std::string& path) const;
+    // The same, with other work run alongside (writeFileAtomically's).
+    void save(const std::string& path, const std::function<void()>& alongside) const;
 
     // Whether a write or an erase changed anything since the load.
     bool changed() const { return changed_; }

@@ -1,6 +1,7 @@
 #include "persist/journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,8 @@
 #include <ctime>
 
 #include "ledger/error.h"
+#include "persist/folder_flush.h"
+#include "persist/journal_file.h"
 #include "persist/messages.h"
 #include "persist/regular_file.h"
 #include "persist/sha256.h"
@@ -30,24 +33,32 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// Cuts the file back to its whole lines, flushed.
-void cutFile(const std::string& path, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+// Cuts the file back to its whole lines, flushed, unless it no longer has the length it had
+// when read (lines appended since): then nothing is cut and false says to read it again.
+bool cutTail(const std::string& path, std::size_t lengthRead, std::size_t wholeBytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw Error(writeFailure(path, errno));
-    const bool done = ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw Error(formatMessage(std::string(kJournalNotRegular), path));
+    }
+    if (static_cast<std::size_t>(info.st_size) != lengthRead) {
+        ::close(fd);
+        return false;
+    }
+    const bool done = ::ftruncate(fd, static_cast<off_t>(wholeBytes)) == 0 && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!done) throw Error(writeFailure(path, error));
+    return true;
 }
 
-// A new file's name is on disk only once its folder is flushed.
-void flushFolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The cut tail as the repair entry quotes it: enough to recognise it, never a line longer than
+// the journal's own.
+std::string quotedTail(const std::string& tail) {
+    constexpr std::size_t kQuoted = 200;
+    return tail.size() <= kQuoted ? tail : tail.substr(0, kQuoted) + "…";
 }
 
 }  // namespace
@@ -68,26 +79,26 @@ Journal::Journal(std::string path)
     : clock(journalTimeNow), path_(std::move(path)), fingerprint_(kNoPreviousLine) {}
 
 void Journal::open() {
-    bool missing = false;
-    std::string bytes;
-    try {
-        bytes = readWholeFile(path_, missing);
-    } catch (const FileReadError& failure) {
-        throw Error(formatMessage(std::string(kJournalUnreadable), path_) + ". " +
-                    systemReason(failure.error()));
+    constexpr int kReads = 3;
+    for (int read = 1;; ++read) {
+        bool missing = false;
+        const std::string bytes = readJournalBytes(path_, missing);
+        // The chain is the check's business: going on needs the inputs and the last line.
+        found_ = readJournalOpening(bytes);
+        if (!found_.truncatedTail || cutTail(path_, bytes.size(), found_.wholeBytes)) break;
+        if (read == kReads)
+            throw Error(formatMessage(std::string(kJournalUnreadable), path_) + ". " +
+                        std::string(kJournalKeepsChanging));
     }
-    // The chain is the check's business: going on needs the inputs and the last line.
-    found_ = readJournalOpening(bytes);
     values_ = std::move(found_.values);
     fingerprint_ = found_.fingerprint;
     sequence_ = found_.lastSequence;
     if (found_.truncatedTail) {
-        cutFile(path_, found_.wholeBytes);
         JournalEntry repair;
         repair.event = JournalEvent::Loaded;
-        repair.reason = formatMessage(std::string(kJournalTruncated),
-                                      std::to_string(found_.lines + 1)) +
-                        " (« " + found_.tail + " »)";
+        repair.reason =
+            formatMessage(std::string(kJournalTruncated), std::to_string(found_.lines + 1)) +
+            " (« " + quotedTail(found_.tail) + " »)";
         append(std::move(repair));
     }
 }
@@ -137,7 +148,8 @@ void Journal::archiveAs(const std::string& archivePath) {
     if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, archivePath.c_str(), RENAME_NOREPLACE) != 0 &&
         errno != ENOENT)
         throw Error(writeFailure(archivePath, errno));
-    flushFolderOf(archivePath);
+    // The archive's name and the journal's absence are on disk only once the folder is.
+    if (const int error = flushFolderOf(archivePath)) throw Error(writeFailure(archivePath, error));
     found_ = {};
     values_.clear();
     sequence_ = 0;
@@ -157,9 +169,17 @@ void Journal::putBack(const std::string& lines) {
 
 void Journal::appendToFile(const std::string& path, std::string_view lines) {
     if (lines.empty()) return;
-    const bool created = ::access(path.c_str(), F_OK) != 0;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw Error(writeFailure(path, errno));
+    bool created = false;
+    const int fd = openJournalForAppend(path, created);
+    // A new file's name is on disk only once its folder is flushed: done before any line goes in,
+    // so that a failure leaves no line behind to be written twice. The empty file made goes.
+    if (created) {
+        if (const int error = flushFolderOf(path)) {
+            ::unlink(path.c_str());
+            ::close(fd);
+            throw Error(writeFailure(path, error));
+        }
+    }
     // The lines are written again after a failure: what a failed write left (a part of a line,
     // or lines whose flush failed) is cut off first, so that the retry does not break the chain.
     const off_t sizeBefore = ::lseek(fd, 0, SEEK_END);
@@ -171,8 +191,9 @@ void Journal::appendToFile(const std::string& path, std::string_view lines) {
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0) throw Error(writeFailure(path, errno));
-    if (created) flushFolderOf(path);
+    // The lines are on disk once flushed: a failing close must not send them back to be written
+    // a second time.
+    ::close(fd);
 }
 
 }  // namespace vardo

@@ -1,5 +1,6 @@
 #include "persist/journal_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,38 @@ JournalChange change(const Json& object) {
     return {text(object, "cle"), text(object, "avant"), text(object, "apres")};
 }
 
+// The deepest nesting of brackets and braces outside strings, counted no further than one level
+// beyond the limit.
+int nestingDepth(std::string_view line) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size() && deepest <= kMaxJournalNesting; ++i) {
+        const char c = line[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+void refuseBeyondBounds(std::string_view line) {
+    if (line.size() > kMaxJournalLineBytes)
+        malformed("ligne de " + std::to_string(line.size()) +
+                  " octets, plus longue que toute entrée du journal");
+    if (nestingDepth(line) > kMaxJournalNesting)
+        malformed("imbrication plus profonde que celle de toute entrée du journal");
+}
+
 }  // namespace
 
 std::string_view journalEventName(JournalEvent event) {
@@ -89,6 +122,7 @@ std::string journalLine(const JournalEntry& entry) {
 }
 
 JournalEntry parseJournalLine(std::string_view line) {
+    refuseBeyondBounds(line);
     Json object;
     try {
         object = Json::parse(line);

@@ -49,9 +49,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Bounds of a line the program writes, checked before a line is parsed so that a hostile one
+// (megabytes, or brackets nested thousands deep) costs neither the stack nor the memory. The
+// longest line the program writes lists every input of the year in one entry, some 40 KB; a
+// line far beyond that was not written by the program. An entry nests three deep: the object,
+// its list "ecarts", each change in it.
+inline constexpr std::size_t kMaxJournalLineBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxJournalNesting = 3;
+
 // The entry's line, without its line break. Text that is not UTF-8 is written with U+FFFD.
 std::string journalLine(const JournalEntry& entry);
-// Throws JournalLineError.
+// Throws JournalLineError, a line beyond the bounds above before it is parsed.
 JournalEntry parseJournalLine(std::string_view line);
 
 // The predecessor of a journal's first line.

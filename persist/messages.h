@@ -29,6 +29,14 @@ inline std::string cannotCreateFolder(const std::string& path, int error) {
 // The journal of the year's inputs.
 inline constexpr std::string_view kJournalUnreadable =
     "Impossible de lire le journal des saisies \"%s\"";
+inline constexpr std::string_view kJournalIsLink =
+    "Le journal des saisies \"%s\" est un lien symbolique : le programme n'écrit son journal "
+    "que dans un fichier ordinaire, jamais à travers un lien";
+inline constexpr std::string_view kJournalNotRegular =
+    "Le journal des saisies \"%s\" n'est pas un fichier ordinaire (tube, socket ou "
+    "périphérique) : le programme n'y lit ni n'y écrit rien";
+inline constexpr std::string_view kJournalKeepsChanging =
+    "Le fichier change sans cesse pendant sa lecture.";
 inline constexpr std::string_view kJournalTruncated =
     "ligne %s incomplète retirée : l'écriture a été interrompue au milieu de la ligne";
 inline constexpr std::string_view kJournalBegins =

@@ -34,19 +34,22 @@ int notRegularError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
-std::string readWholeFile(const std::string& path, bool& missing) {
+std::string readWholeFile(const std::string& path, bool& missing, bool followLinks) {
     missing = false;
     // The type is checked before opening: opening a FIFO or a device could block or act on it.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             missing = true;
             return {};
         }
         throw FileReadError(errno, path);
     }
+    if (S_ISLNK(info.st_mode)) throw FileReadError(ELOOP, path);
     requireRegular(info, path);
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int noFollow = followLinks ? 0 : O_NOFOLLOW;
+    const Descriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
     if (file.get() < 0) throw FileReadError(errno, path);
     // The name may have been given to something else between the check and the open.
     if (::fstat(file.get(), &info) != 0) throw FileReadError(errno, path);

@@ -26,7 +26,8 @@ int notRegularError(mode_t mode);
 
 // The whole file. A missing file (or folder) sets missing and returns nothing. A folder, FIFO,
 // socket or device throws FileReadError(notRegularError), a file larger than kMaxReadBytes
-// FileReadError(EFBIG), any other failure FileReadError with the system's number.
-std::string readWholeFile(const std::string& path, bool& missing);
+// FileReadError(EFBIG), any other failure FileReadError with the system's number. Without
+// followLinks, a symbolic link is refused (ELOOP) rather than followed.
+std::string readWholeFile(const std::string& path, bool& missing, bool followLinks = true);
 
 }  // namespace vardo

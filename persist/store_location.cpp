@@ -1,19 +1,25 @@
 #include "persist/store_location.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "ledger/error.h"
 #include "ledger/naming.h"
 #include "persist/atomic_file.h"
+#include "persist/files_folder.h"
+#include "persist/messages.h"
 
 namespace vardo {
 namespace {
-
-constexpr std::size_t kTemporaryLength = kTemporaryMark.size() + kTemporaryRandomChars;
 
 bool isTrimmed(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -40,14 +46,33 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool isLeftover(std::string_view name, std::string_view programName) {
-    if (name.size() <= kTemporaryLength) return false;
-    const std::string_view suffix = name.substr(name.size() - kTemporaryLength);
-    if (suffix.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
-    for (const char c : suffix.substr(kTemporaryMark.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    const std::string_view target = name.substr(0, name.size() - kTemporaryLength);
-    return startsWithIgnoringCase(target, "vardo") || startsWithIgnoringCase(target, programName);
+// The process that wrote a leftover temporary file ("VARDO.INI.tmp4242-Ab12Cd"): its number,
+// 0 for a name of older versions without one ("VARDO.INI.tmpAb12Cd"), nothing for any other name.
+std::optional<long> leftoverWriter(std::string_view name, std::string_view programName) {
+    if (name.size() <= kTemporaryRandomChars) return std::nullopt;
+    for (const char c : name.substr(name.size() - kTemporaryRandomChars))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+    std::string_view rest = name.substr(0, name.size() - kTemporaryRandomChars);
+    long writer = 0;
+    if (!rest.empty() && rest.back() == '-') {
+        rest.remove_suffix(1);
+        const std::size_t digits = rest.size() - rest.find_last_not_of("0123456789") - 1;
+        if (digits == 0 || digits > 9) return std::nullopt;
+        writer = std::stol(std::string(rest.substr(rest.size() - digits)));
+        rest.remove_suffix(digits);
+    }
+    if (rest.size() < kTemporaryMark.size() ||
+        rest.substr(rest.size() - kTemporaryMark.size()) != kTemporaryMark)
+        return std::nullopt;
+    const std::string_view target = rest.substr(0, rest.size() - kTemporaryMark.size());
+    if (!startsWithIgnoringCase(target, "vardo") && !startsWithIgnoringCase(target, programName))
+        return std::nullopt;
+    return writer;
+}
+
+// Whether the process still runs (EPERM: it runs as another user).
+bool running(long process) {
+    return process > 0 && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
 }
 
 }  // namespace
@@ -82,6 +107,30 @@ std::string locateStore(const std::string& programFolder, const std::string& pro
     return usual;
 }
 
+std::string yearFolder(const std::string& argument) {
+    if (argument.empty()) throw Error(std::string(kNoFolderGiven));
+    std::filesystem::path folder(argument);
+    if (folder.is_relative()) {
+        std::error_code unknown;
+        const std::filesystem::path working = std::filesystem::current_path(unknown);
+        if (unknown) throw Error(cannotOpenFile(argument, unknown.value()));
+        folder = working / folder;
+    }
+    // "/a/b/." and "/a/b/x/.." are "/a/b/": the store's name follows the folder, not the spelling.
+    std::string normal = (folder.lexically_normal() / "").lexically_normal().string();
+    return normal.back() == '/' ? normal : normal + '/';
+}
+
+std::string storeIn(const std::string& folder) {
+    std::string program;
+    try {
+        program = runningProgramPath();
+    } catch (const Error&) {
+        // Without the program's own path, the store cannot be mistaken for it anyway.
+    }
+    return locateStore(folder, program);
+}
+
 std::string recoveryFileName(const std::string& storeFile, const std::tm& when, int rank) {
     const auto slash = storeFile.rfind('/');
     std::string name = storeFile.substr(0, slash == std::string::npos ? 0 : slash + 1);
@@ -100,7 +149,8 @@ void removeLeftoverTemporaries(const std::string& programFolder, const std::stri
     if (!folder) return;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        if (!isLeftover(name, programName)) continue;
+        const std::optional<long> writer = leftoverWriter(name, programName);
+        if (!writer || running(*writer)) continue;
         const std::string path = programFolder + name;
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());

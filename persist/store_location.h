@@ -22,12 +22,24 @@ std::string storeFileName(const std::string& programFolder);
 // system that ignores letter case).
 std::string locateStore(const std::string& programFolder, const std::string& programPath);
 
+// The folder that a tool's folder argument names, by the rule the window follows for its own: an
+// absolute path with its trailing '/', a relative one (".", "./", "../x") taken from the working
+// folder. An empty argument names no folder: Error(kNoFolderGiven).
+std::string yearFolder(const std::string& argument);
+inline constexpr std::string_view kNoFolderGiven =
+    "Aucun dossier n'est indiqué : donner le dossier de l'année, par exemple « . » pour le "
+    "dossier courant";
+
+// The store in a folder as the window finds it (locateStore), for the running program.
+std::string storeIn(const std::string& folder);
+
 // VARDO-recupere-20261209-183000.INI in the store's folder; rank 2 and up add "-2", "-3", ...
 std::string recoveryFileName(const std::string& storeFile, const std::tm& when, int rank);
 
 // Removes the new files that a write cut short by a kill left beside the program's files
-// ("VARDO.INI.tmpAb12Cd"): those of the names starting with "vardo" or with the program's own
-// name, whatever the letter case. Anything else in the folder is left alone.
+// ("VARDO.INI.tmp4242-Ab12Cd", or "VARDO.INI.tmpAb12Cd" of older versions): those of the names
+// starting with "vardo" or with the program's own name, whatever the letter case, whose writing
+// process is no longer running. Anything else in the folder is left alone.
 void removeLeftoverTemporaries(const std::string& programFolder, const std::string& programPath);
 
 }  // namespace vardo

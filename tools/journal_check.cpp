@@ -8,6 +8,7 @@
 #include "ledger/error.h"
 #include "persist/file_names.h"
 #include "persist/journal_chain.h"
+#include "persist/journal_file.h"
 #include "persist/journal_inputs.h"
 #include "persist/regular_file.h"
 #include "persist/sha256.h"
@@ -26,16 +27,11 @@ std::string lowerHex(std::string text) {
 
 std::string readJournalFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         throw Error("Aucun journal des saisies : le fichier \"" + path + "\" n'existe pas");
     }
     bool missing = false;
-    try {
-        return readWholeFile(path, missing);
-    } catch (const FileReadError& failure) {
-        throw Error("Impossible de lire le journal des saisies \"" + path + "\". " +
-                    systemReason(failure.error()));
-    }
+    return readJournalBytes(path, missing);
 }
 
 // "1 284 saisies du 02/01/2026 08:14 au 09/12/2026 18:02"

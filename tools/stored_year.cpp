@@ -13,7 +13,7 @@
 namespace vardo {
 
 void loadStoredYear(FormModel& form, const std::string& programFolder) {
-    const std::string fileName = storeFileName(programFolder);
+    const std::string fileName = storeIn(programFolder);
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error)) {
         throw Error("Aucune année n'est enregistrée : le fichier \"" + fileName +

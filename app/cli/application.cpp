@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/window/error_guard.h"
 #include "app/window/main_window.h"
 #include "app/cli/signal_closer.h"
+#include "app/window/bounded_wait.h"
 #include "app/help/help_access.h"
 #include "app/pages/caption_accessible.h"
 #include "controls/accessible_line_edit.h"
@@ -120,6 +123,12 @@ int runProgram(int argc, char** argv, const std::function<void()>& afterStart) {
             // A signal during start-up has closed the window already.
             if (!window.closed()) code = QApplication::exec();
             closer.setClose({});
+            // The close gave up on a disk that does not answer and has said so: the window's
+            // destruction would wait on that disk again.
+            if (writesAbandoned()) {
+                std::fflush(nullptr);
+                std::_Exit(code == 0 ? 1 : code);
+            }
         }  // the window's destruction: the store's save, then the help windows closed
     }
     detachHelpViewer();

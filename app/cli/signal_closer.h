@@ -3,7 +3,8 @@
 // ordinary path, with nobody at the screen, so the year and the options are saved as at any
 // close. The signal handler only writes a byte to a pipe; the event loop (or the loop of a box
 // that is open) reads it and runs the close. The handlers stay in place as long as this object:
-// a second signal while the year is being saved lets that save finish.
+// a second signal while the year is being saved lets that save finish. The close a signal asks
+// for ends within 5 s whatever happens: past that, the program says so and stops.
 #include <QObject>
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include "ledger/error.h"
 #include "ledger/ledger.h"
 #include "persist/files_folder.h"
+#include "persist/store_location.h"
 #include "reports/qt/accountant_pdf.h"
 #include "tools/accountant_csv.h"
 #include "tools/accountant_notes.h"
@@ -40,6 +41,11 @@ int runOnStoredYear(const Invocation& call, const std::string& folder,
     }
 }
 
+// The folder given on the command line, by the window's rule, or the files folder.
+std::string folderOfCommand(const Invocation& call) {
+    return call.line.argument ? yearFolder(*call.line.argument) : call.places.files.path;
+}
+
 // Qt Charts draws on the toolkit's offscreen platform: no display is needed. The toolkit's own
 // diagnostics (a missing runtime folder) are not the command's output.
 void withToolkit(const std::function<void()>& draw) {
@@ -66,8 +72,13 @@ int monthArgument(const std::string& text) {
 }  // namespace
 
 int checkReadingsCommand(const Invocation& call) {
-    const std::string folder =
-        call.line.argument ? withTrailingSlash(*call.line.argument) : call.places.files.path;
+    std::string folder;
+    try {
+        folder = folderOfCommand(call);
+    } catch (const std::exception& error) {
+        call.err << errorBoxText(error.what()) << '\n';
+        return kToolFailed;
+    }
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
         const double today = systemToday();
         const std::vector<Anomaly> found =
@@ -78,10 +89,9 @@ int checkReadingsCommand(const Invocation& call) {
 }
 
 int verifyJournalCommand(const Invocation& call) {
-    const std::string folder =
-        call.line.argument ? withTrailingSlash(*call.line.argument) : call.places.files.path;
     const auto fingerprint = call.line.modifiers.find(kFingerprintOption);
     try {
+        const std::string folder = folderOfCommand(call);
         if (!call.places.failure.empty() && folder.empty()) throw Error(call.places.failure);
         const JournalVerdict verdict = checkJournal(
             folder, fingerprint == call.line.modifiers.end() ? "" : fingerprint->second);

@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <exception>
 
+#include "ledger/error.h"
+
 namespace vardo::app {
 
 YearSaver::YearSaver(FormModel& form, FormStore& store, QObject* parent)
@@ -15,7 +17,7 @@ YearSaver::YearSaver(FormModel& form, FormStore& store, QObject* parent)
 YearSaver::~YearSaver() {
     if (watching_) form_.removeObserver(this);
     if (journal_) journal_->onEntry = nullptr;
-    if (write_.valid()) write_.wait();
+    if (write_.valid()) finishedBefore(write_, std::chrono::steady_clock::now() + diskLimit_);
 }
 
 void YearSaver::watch() {
@@ -36,9 +38,16 @@ void YearSaver::journalWriteFailed() {
 }
 
 void YearSaver::flushJournal() {
+    flushJournal(std::chrono::steady_clock::now() + diskLimit_);
+}
+
+void YearSaver::flushJournal(Deadline deadline) {
     timer_.stop();
     if (write_.valid()) {
-        write_.wait();
+        if (!finishedBefore(write_, deadline)) {
+            throw Error(diskNotResponding(
+                "l'année n'a pas pu être enregistrée dans " + store_.filePath(), diskLimit_));
+        }
         try {
             const std::string written = write_.get();
             if (storeInFlight_) store_.saveDone(written);
@@ -50,8 +59,14 @@ void YearSaver::flushJournal() {
     journalDirty_ = false;
     if (!journaling()) return;
     const std::string lines = journal_->journal().takePending();
+    auto append = std::async(std::launch::async, [path = journal_->path(), lines] {
+        Journal::appendToFile(path, lines);
+    });
+    if (!finishedBefore(append, deadline))
+        throw Error(diskNotResponding(
+            "le journal des saisies " + journal_->path() + " n'a pas pu être écrit", diskLimit_));
     try {
-        Journal::appendToFile(journal_->path(), lines);
+        append.get();
     } catch (...) {
         journal_->journal().putBack(lines);
         throw;
@@ -81,7 +96,7 @@ void YearSaver::saveInBackground() {
     dirty_ = journalDirty_ = false;
     if (storeInFlight_ && onValuesTaken) onValuesTaken();
     write_ = std::async(std::launch::async, [this, job = std::move(job), journalPath,
-                                             storeToo = storeInFlight_] {
+                                             storeToo = storeInFlight_]() mutable {
         // Tells the window's thread, whichever way the write ends.
         struct Notify {
             YearSaver* saver;
@@ -90,10 +105,18 @@ void YearSaver::saveInBackground() {
                                           Qt::QueuedConnection);
             }
         } notify{this};
-        // The journal first, flushed: the store never holds a change the journal lacks.
-        Journal::appendToFile(journalPath, journalLines_);
-        journalWritten_ = true;
-        return storeToo ? FormStore::runSave(job) : std::string{};
+        // The journal flushed before the store takes its name: the store never holds a change the
+        // journal lacks. Both are written and flushed together, the store's rename waiting.
+        const auto appendJournal = [this, &journalPath] {
+            Journal::appendToFile(journalPath, journalLines_);
+            journalWritten_ = true;
+        };
+        if (!storeToo) {
+            appendJournal();
+            return std::string{};
+        }
+        job.alongside = appendJournal;
+        return FormStore::runSave(job);
     });
 }
 
@@ -142,9 +165,10 @@ void YearSaver::flush() {
     // The write in flight is waited for; when it failed, the save below writes the same values
     // again and reports its own failure. A journal that cannot be written does not cost the
     // year: the store is saved all the same, and the next start records what the journal lacks.
+    const Deadline deadline = std::chrono::steady_clock::now() + diskLimit_;
     std::exception_ptr journalFailure;
     try {
-        flushJournal();
+        flushJournal(deadline);
     } catch (...) {
         journalFailure = std::current_exception();
     }
@@ -154,7 +178,12 @@ void YearSaver::flush() {
     }
     dirty_ = false;
     try {
-        store_.saveAll();
+        auto save = std::async(std::launch::async,
+                               [job = store_.prepareSave()] { return FormStore::runSave(job); });
+        if (!finishedBefore(save, deadline))
+            throw Error(diskNotResponding(
+                "l'année n'a pas pu être enregistrée dans " + store_.filePath(), diskLimit_));
+        store_.saveDone(save.get());
     } catch (const std::exception& failure) {
         dirty_ = true;
         writeFailed(failure);

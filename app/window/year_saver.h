@@ -16,6 +16,7 @@
 #include <future>
 #include <string>
 
+#include "app/window/bounded_wait.h"
 #include "ledger/form_model.h"
 #include "persist/form_store.h"
 #include "persist/journal_keeper.h"
@@ -28,20 +29,24 @@ public:
     static constexpr int kDefaultIntervalMs = 1000;
 
     YearSaver(FormModel& form, FormStore& store, QObject* parent = nullptr);
-    ~YearSaver() override;  // waits for the write in flight
+    ~YearSaver() override;  // waits for the write in flight, within the close's limit
 
     // From now on, changes are saved as they come (after the start-up load).
     void watch();
     // The journal whose lines go to disk before each store write (once it has started).
     void keepJournal(JournalKeeper* keeper);
-    // Waits for the write in flight, then appends the journal's waiting lines; throws Error.
+    // Waits for the write in flight, then appends the journal's waiting lines; throws Error,
+    // Error(diskNotResponding) when the disk does not answer by the deadline.
     void flushJournal();
+    void flushJournal(Deadline deadline);
     void setInterval(int milliseconds) { timer_.setInterval(milliseconds); }
 
     // Whether a change has not reached the file yet.
     bool dirty() const { return dirty_; }
-    // Waits for the write in flight, then saves on this thread; throws Error.
+    // Waits for the write in flight, then saves; throws Error. Ends within the disk limit
+    // whatever the disk does: a write still running then is given up on.
     void flush();
+    void setDiskLimit(std::chrono::milliseconds limit) { diskLimit_ = limit; }
     // Takes the values now and starts their write, unless one is in flight (the timer's job).
     void saveInBackground();
     // Waits for the write in flight; its failure is reported as a background one.
@@ -98,6 +103,7 @@ private:
     std::string unsavedReason_;
     std::string unsavedCause_;
     std::string unsavedFile_;
+    std::chrono::milliseconds diskLimit_ = kCloseDiskLimit;
 };
 
 }  // namespace vardo::app

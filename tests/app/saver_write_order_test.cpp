@@ -3,11 +3,12 @@
 // save of the close.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 
 #include "app/window/year_saver.h"
+#include "ledger/error.h"
 #include "persist/file_names.h"
 #include "persist/journal_keeper.h"
 #include "tests/persist/system_call_log.h"
@@ -89,6 +90,26 @@ TEST_F(SaverWriteOrder, TheJournalIsFlushedBeforeTheStoreTakesItsNameAtTheClose)
     SystemCallLog log;
     saver.flush();
     expectJournalFlushedBeforeTheStoreIsPlaced(log.calls());
+}
+
+// A disk that stops answering at the close: the save gives up at its limit, says what it could not
+// write, and the program knows to end without waiting on that disk again.
+TEST_F(SaverWriteOrder, TheClosesSaveEndsAtItsLimitWhenTheDiskHangs) {
+    form.setText(form.findField("JanvS01"), "12600", Origin::Typing);
+    keeper.recordClose();
+    const std::chrono::milliseconds limit{300};
+    saver.setDiskLimit(limit);
+    SystemCallLog log;
+    log.stallFlushesUnder(folder.substr(0, folder.size() - 1));
+    try {
+        saver.flush();
+        ADD_FAILURE() << "the hung disk was not told";
+    } catch (const Error& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  diskNotResponding("l'année n'a pas pu être enregistrée dans " + store.filePath(),
+                                    limit));
+    }
+    EXPECT_TRUE(writesAbandoned());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,18 +74,36 @@ TEST(StoreLocation, RecoveryNamesCarryTheInstantAndARank) {
     EXPECT_EQ(recoveryFileName("/p.1/VARDO", when, 3), "/p.1/VARDO-recupere-20261209-083005-3.INI");
 }
 
-TEST(StoreLocation, LeftoversOfACutShortWriteAreRemovedAndNothingElse) {
+TEST(StoreLocation, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
     ScratchFolder folder;
-    const char* const removed[] = {"VARDO.INI.tmpAb12Cd", "VARDO.tmp000000", "VardoM.ini.tmpzZ9yY8",
-                                   "vardo_2026.txt.tmpQwErTy", "VARDO-recupere-20261209-083005.INI.tmpA1b2C3"};
-    const char* const kept[] = {"VARDO.INI", "notes.txt.tmpAb12Cd", "VARDO.INI.tmp", "VARDO.INI.tmpAb12C!",
-                                "VARDO.INI.tmpAb12Cd.bak"};
-    for (const char* name : removed) writeBytes(folder / name, "x");
-    for (const char* name : kept) writeBytes(folder / name, "x");
+    // A process that has ended, and this one, which is still writing.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string alive = std::to_string(::getpid());
+    const std::string removed[] = {"VARDO.INI.tmpAb12Cd",
+                                   "VARDO.tmp000000",
+                                   "VardoM.ini.tmpzZ9yY8",
+                                   "vardo_2026.txt.tmpQwErTy",
+                                   "VARDO-recupere-20261209-083005.INI.tmpA1b2C3",
+                                   "VARDO.INI.tmp" + dead + "-Ab12Cd"};
+    const std::string kept[] = {"VARDO.INI",
+                                "notes.txt.tmpAb12Cd",
+                                "VARDO.INI.tmp",
+                                "VARDO.INI.tmpAb12C!",
+                                "VARDO.INI.tmpAb12Cd.bak",
+                                "VARDO.INI.tmp" + alive + "-Ab12Cd",
+                                "VARDO.INI.tmp-Ab12Cd",
+                                "notes.txt.tmp" + dead + "-Ab12Cd"};
+    for (const std::string& name : removed) writeBytes(folder / name, "x");
+    for (const std::string& name : kept) writeBytes(folder / name, "x");
     std::filesystem::create_directory(folder / "VARDO.INI.tmpFolder");
     removeLeftoverTemporaries(folder.path(), folder / "vardo");
-    for (const char* name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
-    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::is_directory(folder / "VARDO.INI.tmpFolder"));
 }
 
@@ -142,6 +161,54 @@ TEST(StoreLocation, AnUnreadableStoreSendsTheYearToARecoveryFile) {
     loadValues(reread, store.recoveryFile());
     EXPECT_EQ(reread.text(balanceField(0, Balance::KMIn)), "4242");
     EXPECT_EQ(reread.text(balanceField(1, Balance::KMIn)), "5353");
+}
+
+}  // namespace
+}  // namespace vardo
+
+namespace vardo {
+namespace {
+
+// A tool's folder argument names the year as the window would: relative folders from the working
+// folder, VARDO or VARDO.INI by the window's rule, an empty argument refused in French.
+TEST(StoreLocation, AToolsFolderArgumentFindsTheStoreAsTheWindowDoes) {
+    struct Row {
+        const char* name;
+        std::string argument;       // "@" stands for the scratch folder
+        const char* workingFolder;  // below the scratch folder
+        const char* present;        // the store file made in the scratch folder, if any
+        const char* expected;       // below the scratch folder; empty: refused
+    } rows[] = {
+        {"absolute", "@", "", "VARDO.INI", "VARDO.INI"},
+        {"absolute with its slash", "@/", "", "VARDO.INI", "VARDO.INI"},
+        {"dot", ".", "", "VARDO.INI", "VARDO.INI"},
+        {"dot slash", "./", "", "VARDO.INI", "VARDO.INI"},
+        {"parent", "..", "sub", "VARDO.INI", "VARDO.INI"},
+        {"sibling", "../sub/..", "sub", "VARDO.INI", "VARDO.INI"},
+        {"bare name where the path has no dot", ".", "", "VARDO", "VARDO"},
+        {"nothing stored yet", ".", "", nullptr, "VARDO.INI"},
+        {"a folder whose path has a dot", "../v.1", "sub", nullptr, "v.1/VARDO"},
+        {"empty", "", "", "VARDO.INI", ""},
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::ScratchFolder scratch;
+        std::filesystem::create_directory(scratch / "sub");
+        std::filesystem::create_directory(scratch / "v.1");
+        if (row.present) testing::writeBytes(scratch / row.present, "[frmVardo]\r\n");
+        std::filesystem::current_path(scratch / row.workingFolder);
+        const std::string argument =
+            row.argument == "@" || row.argument == "@/"
+                ? scratch.path().substr(0, scratch.path().size() - 1) + row.argument.substr(1)
+                : row.argument;
+        if (*row.expected == '\0') {
+            EXPECT_EQ(testing::errorOf([&] { yearFolder(argument); }), std::string(kNoFolderGiven));
+        } else {
+            EXPECT_EQ(storeIn(yearFolder(argument)), scratch / row.expected);
+        }
+        std::filesystem::current_path(before);
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace vardo::testing {
 
-enum class FileCall { Write, Truncate, Fsync, Fdatasync, Close, Rename, Link };
+enum class FileCall { Write, Truncate, Fsync, Fdatasync, Close, Rename, Link, Reserve, Chmod };
 
 struct SystemCall {
     FileCall call;
@@ -38,8 +38,20 @@ public:
     std::vector<std::string> placedFiles() const;
 
     // Fault injection: the writes to the file at `path` (the kernel's name) write `bytes` more
-    // bytes in all, then fail with `error`, as a full disk does part way through a write.
-    void failWritesTo(const std::string& path, std::size_t bytes, int error);
+    // bytes in all, then fail with `error`, as a full disk does part way through a write; after
+    // `failures` failed writes (0: never) the disk works again, as after a passing I/O error.
+    void failWritesTo(const std::string& path, std::size_t bytes, int error, int failures = 0);
+    // fsync of any file under `folder` (the kernel's name, no trailing '/') waits until the log
+    // goes, as on a disk that stops answering.
+    void stallFlushesUnder(const std::string& folder);
+    // close or posix_fallocate of the file at `path`, or fchmod of a file in the folder `path`,
+    // returns `error`, once (a close does its work all the same).
+    void failNext(FileCall call, const std::string& path, int error);
+    // The steps of a write, numbered from 1 in the order they come while the log lives: each
+    // write, truncation, flush, rename, link and reservation. The step `number` fails with
+    // `error`; with error 0 the process ends (_exit(0)) right after the step, as at a kill.
+    void faultAtStep(long number, int error);
+    long steps() const;
 };
 
 // Every rename or link that puts a file in place while that file's last write or truncation is

@@ -1,7 +1,8 @@
 // The order of every write that puts a file in place: its bytes reach the disk (fsync of the new
 // file after its last write) before the rename or link gives it its name, so that after a power
-// cut the name holds the old file or the whole new one, never a hole. Checked on the system calls
-// themselves, for each writer of the program.
+// cut the name holds the old file or the whole new one, never a hole; and the folder is flushed
+// after the rename or link, so that the new name itself outlives the power cut. Checked on the
+// system calls themselves, for each writer of the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +99,7 @@ const Writer kWriters[] = {
      }},
 };
 
-TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsName) {
+TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsNameAndItsFolderAfter) {
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         ScratchFolder scratch;
@@ -113,6 +114,8 @@ TEST(WriteOrder, EveryWriterFlushesTheNewFileBeforeItTakesItsName) {
         EXPECT_EQ(testing::filesPlacedBeforeFlushed(calls), std::vector<std::string>{})
             << testing::describe(calls);
         EXPECT_EQ(testing::filesClosedUnflushed(calls), std::vector<std::string>{})
+            << testing::describe(calls);
+        EXPECT_EQ(testing::foldersUnflushedAfterPlacing(calls), std::vector<std::string>{})
             << testing::describe(calls);
     }
 }
@@ -132,6 +135,50 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsFlushedBeforeItIsClosed) {
         << testing::describe(calls);
     EXPECT_EQ(testing::filesClosedUnflushed(calls), std::vector<std::string>{})
         << testing::describe(calls);
+}
+
+// In a folder that refuses new files the store is overwritten where it stands; a full disk or
+// an I/O error at any point leaves the old year whole, never a store cut mid-line.
+TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
+    struct Row {
+        const char* name;
+        std::function<void(SystemCallLog&, const std::string& file)> fault;
+        int error;
+    } rows[] = {
+        {"full disk: the room is refused before a byte changes",
+         [](SystemCallLog& log, const std::string& file) {
+             log.failNext(FileCall::Reserve, file, ENOSPC);
+         },
+         ENOSPC},
+        {"a second write that fails after 16,384 bytes",
+         [](SystemCallLog& log, const std::string& file) {
+             log.failWritesTo(file, 16384, ENOSPC, 1);
+         },
+         ENOSPC},
+        {"an I/O error on the first write",
+         [](SystemCallLog& log, const std::string& file) { log.failWritesTo(file, 0, EIO, 1); },
+         EIO},
+    };
+    const std::string old = "[frmVardo]\r\nJanvM01=12500\r\nBilanA=1\r\n";
+    const std::string year(40000, '7');
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder scratch;
+        const std::string file = recordedFolder(scratch) + "VARDO.INI";
+        writeBytes(file, old);
+        testing::ReadOnlyFolder locked(scratch.path());
+        if (!locked.active())
+            GTEST_SKIP() << "the file system does not let this folder refuse new files";
+        SystemCallLog log;
+        row.fault(log, file);
+        try {
+            writeFileAtomically(file, year);
+            ADD_FAILURE() << "the failure was not told";
+        } catch (const FileWriteError& failure) {
+            EXPECT_EQ(failure.error(), row.error);
+        }
+        EXPECT_EQ(testing::readBytes(file), old) << testing::describe(log.calls());
+    }
 }
 
 // The journal is appended to where it stands: its new lines are flushed before it is closed, the
@@ -195,6 +242,38 @@ TEST(WriteOrder, AJournalAppendThatFailsPartWayLeavesNoPartOfALine) {
     }
     Journal::appendToFile(journal, lines);
     EXPECT_EQ(testing::readBytes(journal), before + lines);
+}
+
+// A close that fails after the lines were written and flushed: they are on disk and are never
+// written a second time (the numbers of the chain would repeat).
+TEST(WriteOrder, AJournalWhoseCloseFailsAfterItsFlushHoldsItsLinesOnce) {
+    ScratchFolder scratch;
+    const std::string journal = recordedFolder(scratch) + "Vardo.journal";
+    const std::string lines = "{\"n\":1}\n";
+    {
+        SystemCallLog log;
+        log.failNext(FileCall::Close, journal, EIO);
+        Journal::appendToFile(journal, lines);
+    }
+    Journal::appendToFile(journal, "{\"n\":2}\n");
+    EXPECT_EQ(testing::readBytes(journal), lines + "{\"n\":2}\n");
+}
+
+// The new file's rights that cannot be set fail the write before the old file is replaced.
+TEST(WriteOrder, AFailedChmodOfTheNewFileIsTold) {
+    ScratchFolder scratch;
+    const std::string folder = recordedFolder(scratch);
+    writeBytes(folder + "VARDO.INI", "old");
+    SystemCallLog log;
+    log.failNext(FileCall::Chmod, folder.substr(0, folder.size() - 1), EPERM);
+    try {
+        writeFileAtomically(folder + "VARDO.INI", "new");
+        ADD_FAILURE() << "the failed fchmod was not told";
+    } catch (const FileWriteError& failure) {
+        EXPECT_EQ(failure.error(), EPERM);
+    }
+    EXPECT_EQ(testing::readBytes(folder + "VARDO.INI"), "old");
+    EXPECT_EQ(testing::entryCount(folder), 1);
 }
 
 // The checks themselves, on made-up sequences of calls.

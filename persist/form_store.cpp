@@ -124,12 +124,12 @@ void FormStore::onWindowCreated(const std::function<void()>& ownHandler) {
             ownFailure = std::current_exception();
         }
     }
-    if (attached_ && automatic) loadAll();
+    if (loads()) loadAll();
     if (ownFailure) std::rethrow_exception(ownFailure);
 }
 
 void FormStore::onWindowDestroyed(const std::function<void()>& ownHandler) {
-    if (attached_ && automatic) saveAll();
+    if (saves()) saveAll();
     if (ownHandler) ownHandler();
 }
 
@@ -144,6 +144,7 @@ void FormStore::loadAll() {
 }
 
 void FormStore::saveAll() {
+    if (readOnly) return;
     saveDone(runSave(prepareSave()));
 }
 

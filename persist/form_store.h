@@ -53,13 +53,16 @@ public:
 
     std::string fileName;  // stored unchanged
     bool automatic = true;
+    // Loads but never writes (the year is another window's, or an archive).
+    bool readOnly = false;
 
     // The loading-finished notification: fills in the file name, attaches when automatic. Given
     // the program's path, the store is the file that locateStore finds.
     void windowLoaded(const std::string& programFolder, const std::string& programPath = {});
     bool attached() const { return attached_; }
-    // Whether the store loads and saves: attached, and automatic.
-    bool saves() const { return attached_ && automatic; }
+    // Whether the store loads: attached, and automatic; and whether it saves, too.
+    bool loads() const { return attached_ && automatic; }
+    bool saves() const { return loads() && !readOnly; }
 
     // The creation event: the window's own handler first (a failure of it does not keep the
     // load from running, and is thrown again afterwards), then the load.

@@ -16,6 +16,7 @@
 
 #include "app/tools/tools_host.h"
 #include "app/window/anomaly_marks.h"
+#include "app/window/read_only_view.h"
 #include "ledger/form_model.h"
 #include "ledger/ledger.h"
 #include "ledger/version.h"
@@ -55,6 +56,8 @@ struct WindowSetup {
     std::function<QString(QWidget*)> saveFileName;
     // The printing platform (print dialog, printer); empty: the system's.
     std::optional<PrintService::Platform> printPlatform;
+    // Set: the year is shown, never written (see read_only_view.h).
+    std::optional<ReadOnlyView> readOnly;
 };
 
 inline constexpr const char* kWindowCaption = kProgramCaption;
@@ -74,6 +77,8 @@ public:
     YearSaver& saver() { return *saver_; }
     JournalKeeper& journal() { return *journal_; }
     const WindowSetup& setup() const { return setup_; }
+    // Whether the window only shows its year: nothing saved, no journal line, no options written.
+    bool readOnly() const { return setup_.readOnly.has_value(); }
 
     AlignedEdit* field(std::string_view name) const;
     AlignedEdit* field(FieldId id) const;
@@ -141,6 +146,7 @@ private:
     class ModelEcho;
 
     void buildWindow();
+    void showReadOnly();
     void bindFields(const std::vector<AlignedEdit*>& fields);
     void connectCommands();
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -156,7 +162,8 @@ private:
     WindowSetup setup_;
     FormModel form_;
     std::unique_ptr<Ledger> ledger_;
-    std::unique_ptr<AnomalyMarks> marks_;  // the check's anomalies, in red in their boxes
+    std::unique_ptr<AnomalyMarks> marks_;
+    std::unique_ptr<BoxLock> boxLock_;      // read-only: every box locked  // the check's anomalies, in red in their boxes
     FormStore store_;
     std::unique_ptr<JournalKeeper> journal_;  // the journal of the inputs, beside the year
     FieldBinder* binder_ = nullptr;

@@ -74,6 +74,7 @@ protected:
                 return false;
             },
             {}};
+        setup.readOnly = readOnlyView;
         window = std::make_unique<MainWindow>(setup);
         if (start) {
             window->start();
@@ -120,6 +121,7 @@ protected:
     QDate today{2026, 12, 9};
     QString saveAsName;
     bool answer = true;  // to every question
+    std::optional<ReadOnlyView> readOnlyView;  // set: the next window opened is read-only
     std::vector<QString> questions;
     std::vector<QString> errors;
     std::vector<QString> infos;

@@ -35,4 +35,14 @@ inline std::string unreadableStoreMessage(const std::string& store, const std::s
            "\".";
 }
 
+// Another program changed one of the year's files while the window had it open.
+inline QString outsideChangeNotice(const std::string& file, const std::string& copy) {
+    if (copy.empty())
+        return QString::fromUtf8("%1 a été supprimé par un autre programme : un nouveau journal "
+                                 "commence.").arg(QString::fromStdString(file));
+    return QString::fromUtf8("%1 a été modifié par un autre programme : sa version est gardée "
+                             "dans %2 ; la fenêtre garde votre année.")
+        .arg(QString::fromStdString(file), QString::fromStdString(copy));
+}
+
 }  // namespace vardo::app

@@ -4,6 +4,7 @@
 // component in creation order (kStoreKeys of them).
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ledger/form_model.h"
 #include "persist/ini_file.h"
 #include "persist/messages.h"
+#include "persist/outside_change.h"
 #include "persist/store_location.h"
 
 namespace vardo {
@@ -30,6 +32,7 @@ StoreSnapshot takeSnapshot(const FormModel& form);
 // The stored file as the INI layer reads it. A file an editor saved in UTF-8 with a byte-order
 // mark is read as UTF-8 (and is written back as Windows-1252).
 IniFile loadStoreFile(const std::string& fileName);
+IniFile storeFileFromBytes(std::string_view bytes);
 
 // Restores every field text, then every check mark, in creation order; a missing key keeps the
 // current value. A change handler that fails does not end the restoration. A file that exists
@@ -83,8 +86,10 @@ public:
     struct SaveJob {
         std::string fileName;
         bool recovery = false;  // a recovery file yet to be made: never replaces another file
-        std::tm when{};         // names the recovery file
+        std::tm when{};         // names the recovery file, or the copy of another program's
         StoreSnapshot values;
+        // The file as last read or written: another program's version is kept beside it.
+        std::shared_ptr<StoreWatch> watch;
     };
     SaveJob prepareSave() const;
     // ...the write, on any thread, returning the file written (throws Error)...
@@ -96,15 +101,21 @@ public:
     // year instead (empty until it is first saved).
     bool unreadable() const { return unreadable_; }
     const std::string& recoveryFile() const { return recoveryFile_; }
+    // Told on the window's thread, from saveDone, of each version of another program kept
+    // beside the store before the window's year was written over it.
+    std::function<void(const OutsideChange&)> onOutsideChange;
     // The clock that names the recovery file (tests fix it).
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
 private:
+    static void saveWatched(const SaveJob& job);
+
     FormModel& owner_;
     std::string located_;
     bool attached_ = false;
     bool unreadable_ = false;
     std::string recoveryFile_;
+    std::shared_ptr<StoreWatch> watch_ = std::make_shared<StoreWatch>();
 };
 
 }  // namespace vardo

@@ -66,6 +66,17 @@ void JournalKeeper::recordClose() {
     entryMade();
 }
 
+void JournalKeeper::recordConflict(const OutsideChange& change) {
+    if (!started_) return;
+    JournalEntry entry;
+    entry.event = JournalEvent::Conflict;
+    entry.file = change.file;
+    entry.copy = change.copy;
+    entry.copyFingerprint = change.fingerprint;
+    journal_.append(std::move(entry));
+    entryMade();
+}
+
 void JournalKeeper::recordNewYear(const std::string& archivePath) {
     if (!started_) return;
     JournalEntry entry;

@@ -25,6 +25,8 @@ public:
     bool started() const { return started_; }
     void recordCorrection(int month, bool opened);
     void recordClose();
+    // Another program's version of the store, kept beside it before the window's year replaced it.
+    void recordConflict(const OutsideChange& change);
     // After "Commencer nouvelle année" has reset the form (with the keeper paused): the journal
     // is archived under archivePath, when one is given, and the new one starts with a "nouvelle
     // année" entry that names it and goes on from its last line; that entry holds the inputs the

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "app/messages.h"
 #include "app/pages/bilan_page.h"
 #include "app/fields/digit_filter.h"
 #include "app/window/error_guard.h"
@@ -97,6 +98,14 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     saver_ = new YearSaver(form_, store_, this);
     journal_ = std::make_unique<JournalKeeper>(form_, setup_.filesFolder + std::string(kJournalName));
     saver_->keepJournal(journal_.get());
+    // A version of another program kept aside: said without a box, and recorded.
+    store_.onOutsideChange = [this](const OutsideChange& change) {
+        journal_->recordConflict(change);
+        status_->post(Notice::Information, outsideChangeNotice(change.file, change.copy));
+    };
+    journal_->journal().onOutsideChange = [this](const OutsideChange& change) {
+        status_->post(Notice::Information, outsideChangeNotice(change.file, change.copy));
+    };
 }
 
 MainWindow::~MainWindow() {

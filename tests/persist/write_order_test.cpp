@@ -139,7 +139,7 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsFlushedBeforeItIsClosed) {
 TEST(WriteOrder, TheJournalsNewLinesAreFlushedBeforeItIsClosed) {
     ScratchFolder scratch;
     const std::string journal = recordedFolder(scratch) + "Vardo.journal";
-    for (const char* lines : {"{\"first\":1}\n", "{\"next\":2}\n{\"next\":3}\n"}) {
+    for (const char* lines : {"{\"n\":1,\"first\":1}\n", "{\"next\":2}\n{\"next\":3}\n"}) {
         SCOPED_TRACE(lines);
         SystemCallLog log;
         Journal::appendToFile(journal, lines);

@@ -45,4 +45,18 @@ inline QString outsideChangeNotice(const std::string& file, const std::string& c
         .arg(QString::fromStdString(file), QString::fromStdString(copy));
 }
 
+// The start found the stored year behind its journal, or changed outside.
+inline QString storeBehindNotice(int restored) {
+    return QString::fromUtf8(restored > 1 ? "L'année enregistrée était en retard sur le journal des "
+                                            "saisies : %1 saisies en ont été reprises."
+                                          : "L'année enregistrée était en retard sur le journal des "
+                                            "saisies : %1 saisie en a été reprise.")
+        .arg(restored);
+}
+inline QString storeChangedOutsideNotice(const std::string& copy) {
+    return QString::fromUtf8("L'année enregistrée a été modifiée hors du programme : la version du "
+                             "journal des saisies est gardée dans %1.")
+        .arg(QString::fromStdString(copy));
+}
+
 }  // namespace vardo::app

@@ -8,6 +8,7 @@
 
 #include "ledger/form_model.h"
 #include "persist/journal.h"
+#include "persist/journal_backstop.h"
 
 namespace vardo {
 
@@ -23,6 +24,14 @@ public:
     // follows the form. Throws Error when the journal cannot be read.
     void start();
     bool started() const { return started_; }
+    // What the start found of the store against the journal: brought up to it (how many inputs),
+    // or changed outside (the copy of the journal's year kept beside it).
+    struct StartFinding {
+        StoreStanding standing = StoreStanding::Agrees;
+        int restored = 0;
+        std::string copy;
+    };
+    const StartFinding& finding() const { return finding_; }
     void recordCorrection(int month, bool opened);
     void recordClose();
     // Another program's version of the store, kept beside it before the window's year replaced it.
@@ -45,11 +54,13 @@ public:
 
 private:
     void entryMade();
+    std::string standAgainstJournal(std::vector<JournalChange>& differences, JournalEntry& loaded);
 
     FormModel& form_;
     Journal journal_;
     bool started_ = false;
     bool paused_ = false;
+    StartFinding finding_;
 };
 
 }  // namespace vardo

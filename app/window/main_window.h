@@ -158,6 +158,7 @@ private:
     void syncMenuChecks();
     std::string comptabilite() const;
     void centreOnScreen();
+    void tellJournalFinding();
 
     WindowSetup setup_;
     FormModel form_;

@@ -58,9 +58,24 @@ void MainWindow::start() {
     // What the user changes from now on is saved as it comes.
     saver_->watch();
     // The journal goes on from the year as loaded; what it did not see is recorded first.
-    if (store_.saves() && !store_.unreadable()) guarded([&] { journal_->start(); });
+    if (store_.saves() && !store_.unreadable()) guarded([&] {
+        journal_->start();
+        tellJournalFinding();
+    });
     started_ = true;
     if (closeRequested_) close();
+}
+
+// Said once, without a box: the store brought up to its journal, or the journal's year kept
+// beside a store changed outside.
+void MainWindow::tellJournalFinding() {
+    const JournalKeeper::StartFinding& finding = journal_->finding();
+    if (finding.standing == StoreStanding::Behind) {
+        ledger_->recount();
+        status_->post(Notice::Information, storeBehindNotice(finding.restored));
+    } else if (finding.standing == StoreStanding::Outside) {
+        status_->post(Notice::Information, storeChangedOutsideNotice(finding.copy));
+    }
 }
 
 void MainWindow::centreOnScreen() {

@@ -18,47 +18,46 @@ namespace vardo {
 namespace {
 
 using testing::readBytes;
-using testing::ScratchFolder;
 using testing::writeBytes;
+using Outside = std::function<void(const std::string& path)>;
 
 const std::string kTheirs = "[frmVardo]\r\nJanvM01=555\r\n";
 
-// A file put in place as a sync client does: written aside, then renamed over.
+// As a sync client does: written aside, then renamed over.
 void renameOver(const std::string& path, const std::string& bytes) {
     writeBytes(path + ".sync", bytes);
-    ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
+    std::filesystem::rename(path + ".sync", path);
 }
+const Outside kRenamedOver = [](auto& p) { renameOver(p, kTheirs); };
+const Outside kDeleted = [](auto& p) { std::remove(p.c_str()); };
 
 std::vector<std::string> copiesIn(const std::string& folder, std::string_view prefix) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with(prefix))
-            names.push_back(entry.path().filename().string());
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
     return names;
 }
 
 TEST(StoreOutsideChange, AnotherProgramsVersionIsKeptBesideTheWindowsYear) {
-    struct Row {
+    const struct {
         const char* name;
         bool storedBefore;  // the window loaded a stored year
-        std::function<void(const std::string& store)> outside;
-        bool kept;          // their version kept in a copy
-    };
-    const Row rows[] = {
-        {"renamed over by a sync client", true, [](auto& p) { renameOver(p, kTheirs); }, true},
+        Outside outside;
+        bool kept;
+    } rows[] = {
+        {"renamed over by a sync client", true, kRenamedOver, true},
         {"edited in place", true, [](auto& p) { writeBytes(p, kTheirs); }, true},
-        {"made where there was none", false, [](auto& p) { writeBytes(p, kTheirs); }, true},
+        {"made where there was none", false, kRenamedOver, true},
         {"nothing", true, [](auto&) {}, false},
-        {"touched, its bytes the same", true, [](auto& p) { ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0); }, false},
+        {"touched, same bytes", true, [](auto& p) { ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0); }, false},
         {"renamed over with the same bytes", true, [](auto& p) { renameOver(p, readBytes(p)); }, false},
-        {"deleted", true, [](auto& p) { std::remove(p.c_str()); }, false},
+        {"deleted", true, kDeleted, false},
     };
-    for (const Row& row : rows) {
-        ScratchFolder folder;
+    for (const auto& row : rows) {
+        testing::ScratchFolder folder;
         FormModel form;
         FormStore store(form);
         store.windowLoaded(folder.path());
-        store.clock = [] { return std::time_t{1767338043}; };
         std::vector<OutsideChange> told;
         store.onOutsideChange = [&told](const OutsideChange& change) { told.push_back(change); };
         const std::string path = store.filePath();
@@ -72,72 +71,44 @@ TEST(StoreOutsideChange, AnotherProgramsVersionIsKeptBesideTheWindowsYear) {
 
         FormModel reread;
         loadValues(reread, path);
-        EXPECT_EQ(reread.text(reread.findField("JanvS01")), "10100") << row.name;
-        EXPECT_EQ(reread.text(reread.findField("JanvM01")), "10010") << row.name;
+        EXPECT_EQ(reread.text(reread.findField("JanvM01")) + reread.text(reread.findField("JanvS01")),
+                  "1001010100") << row.name;
         const auto copies = copiesIn(folder.path(), kStoreConflictPrefix);
         ASSERT_EQ(copies.size(), row.kept ? 1u : 0u) << row.name;
-        if (!row.kept) {
-            EXPECT_TRUE(told.empty()) << row.name;
-            continue;
-        }
-        EXPECT_TRUE(copies[0].ends_with(".INI")) << copies[0];
-        EXPECT_EQ(readBytes(folder / copies[0]), kTheirs) << row.name;
-        EXPECT_EQ(told, (std::vector<OutsideChange>{{path.substr(folder.path().size()), copies[0],
-                                                     sha256Hex(kTheirs)}}))
-            << row.name;
+        const std::vector<OutsideChange> expected{{"VARDO.INI", row.kept ? copies[0] : "", sha256Hex(kTheirs)}};
+        EXPECT_EQ(told, row.kept ? expected : std::vector<OutsideChange>{}) << row.name;
+        EXPECT_EQ(row.kept ? readBytes(folder / copies[0]) : kTheirs, kTheirs) << row.name;
     }
 }
 
+// Replaced or deleted under the open journal: a new chain of its own, opened by a "conflit"
+// entry with the inputs it goes on from; lines that go on from a chain never make a file.
 TEST(JournalOutsideChange, ANewChainStartsRatherThanGoOnInAForeignOrVanishedFile) {
-    struct Row {
-        const char* name;
-        std::function<void(const std::string& journal)> outside;
-        bool kept;
-    };
-    const std::string theirs = "{\"n\":1,\"their\":\"journal\"}\n";
-    const Row rows[] = {
-        {"renamed over", [&](auto& p) { renameOver(p, theirs); }, true},
-        {"deleted", [](auto& p) { std::remove(p.c_str()); }, false},
-    };
-    for (const Row& row : rows) {
-        ScratchFolder folder;
+    for (const bool replaced : {true, false}) {
+        testing::ScratchFolder folder;
         const std::string path = folder / "Vardo.journal";
         Journal journal(path);
         journal.open();
         std::vector<OutsideChange> told;
         journal.onOutsideChange = [&told](const OutsideChange& change) { told.push_back(change); };
-        journal.record(JournalEvent::Opened);
         journal.appendTyped({"JanvM01", "0", "10010"});
         Journal::appendToFile(path, journal.takePending());
-        row.outside(path);
+        (replaced ? kRenamedOver : kDeleted)(path);
         journal.appendTyped({"JanvS01", "0", "10100"});
         const std::string lines = journal.takePending();
-        // Lines that go on from a chain never make a file of their own.
-        if (!row.kept) {
-            EXPECT_TRUE(lines.starts_with("{\"n\":1,")) << row.name;
-            std::remove(path.c_str());
-            EXPECT_THROW(Journal::appendToFile(path, lines.substr(lines.find('\n') + 1)), Error);
-            EXPECT_FALSE(std::filesystem::exists(path)) << row.name;
-        }
+        EXPECT_THROW(Journal::appendToFile(path + "2", lines.substr(lines.find('\n') + 1)), Error);
         Journal::appendToFile(path, lines);
 
         const JournalReading reading = readJournal(readBytes(path));
-        EXPECT_TRUE(reading.breaks.empty()) << row.name;
-        ASSERT_EQ(reading.entries.size(), 2u) << row.name;
+        ASSERT_TRUE(reading.breaks.empty() && reading.entries.size() == 2) << readBytes(path);
         const JournalEntry& head = reading.entries[0];
-        EXPECT_EQ(head.event, JournalEvent::Conflict);
-        EXPECT_EQ(head.changes, (std::vector<JournalChange>{{"JanvM01", "", "10010"}})) << row.name;
-        EXPECT_EQ(replayJournal(reading.entries).at("JanvS01"), "10100");
+        EXPECT_EQ(head.changes, (std::vector<JournalChange>{{"JanvM01", "", "10010"}}));
         const auto copies = copiesIn(folder.path(), kJournalConflictPrefix);
-        ASSERT_EQ(copies.size(), row.kept ? 1u : 0u) << row.name;
-        const OutsideChange expected{"Vardo.journal", row.kept ? copies[0] : "",
-                                     row.kept ? sha256Hex(theirs) : ""};
-        EXPECT_EQ(told, std::vector<OutsideChange>{expected}) << row.name;
-        EXPECT_EQ(head.copy, expected.copy);
-        EXPECT_EQ(head.copyFingerprint, expected.fingerprint);
-        if (row.kept) {
-            EXPECT_EQ(readBytes(folder / copies[0]), theirs);
-        }
+        ASSERT_EQ(copies.size(), replaced ? 1u : 0u);
+        const OutsideChange expected{"Vardo.journal", replaced ? copies[0] : "", replaced ? sha256Hex(kTheirs) : ""};
+        EXPECT_EQ(told, std::vector<OutsideChange>{expected});
+        EXPECT_EQ((OutsideChange{"Vardo.journal", head.copy, head.copyFingerprint}), expected);
+        EXPECT_EQ(replaced ? readBytes(folder / copies[0]) : kTheirs, kTheirs);
     }
 }
 

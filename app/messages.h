@@ -69,4 +69,28 @@ inline constexpr const char* kSaveElsewhereButton = "&Enregistrer sous…";
 inline constexpr const char* kQuitUnsavedButton = "&Quitter sans enregistrer";
 inline constexpr const char* kGoBackButton = "&Revenir";
 
+// Another program changed one of the year's files while the window had it open.
+inline QString outsideChangeNotice(const std::string& file, const std::string& copy) {
+    if (copy.empty())
+        return QString::fromUtf8("%1 a été supprimé par un autre programme : un nouveau journal "
+                                 "commence.").arg(QString::fromStdString(file));
+    return QString::fromUtf8("%1 a été modifié par un autre programme : sa version est gardée "
+                             "dans %2 ; la fenêtre garde votre année.")
+        .arg(QString::fromStdString(file), QString::fromStdString(copy));
+}
+
+// The start found the stored year behind its journal, or changed outside.
+inline QString storeBehindNotice(int restored) {
+    return QString::fromUtf8(restored > 1 ? "L'année enregistrée était en retard sur le journal des "
+                                            "saisies : %1 saisies en ont été reprises."
+                                          : "L'année enregistrée était en retard sur le journal des "
+                                            "saisies : %1 saisie en a été reprise.")
+        .arg(restored);
+}
+inline QString storeChangedOutsideNotice(const std::string& copy) {
+    return QString::fromUtf8("L'année enregistrée a été modifiée hors du programme : la version du "
+                             "journal des saisies est gardée dans %1.")
+        .arg(QString::fromStdString(copy));
+}
+
 }  // namespace vardo::app

@@ -56,6 +56,23 @@ void StoreSave(benchmark::State& state) {
 }
 BENCHMARK(StoreSave)->Unit(benchmark::kMicrosecond);
 
+// The window's save: the store checked against what it last wrote (a stat, the bytes kept in
+// memory) before the same write.
+void StoreSaveChecked(benchmark::State& state) {
+    vardo::FormModel form;
+    vardo::FormStore store(form);
+    store.windowLoaded(benchFolder());
+    fillYear(form);
+    store.saveAll();
+    store.loadAll();
+    bool odd = false;
+    for (auto _ : state) {
+        form.setText(vardo::morningField(0, 1), (odd = !odd) ? "1" : "2");
+        store.saveAll();
+    }
+}
+BENCHMARK(StoreSaveChecked)->Unit(benchmark::kMicrosecond);
+
 void StoreLoad(benchmark::State& state) {
     const std::string file = benchFolder() + "VARDO.INI";
     storedYearBytes();

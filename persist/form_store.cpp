@@ -7,6 +7,9 @@
 #include "persist/cp1252.h"
 #include "persist/messages.h"
 #include "persist/store_location.h"
+#include "persist/files_folder.h"
+#include "persist/regular_file.h"
+#include "persist/sha256.h"
 #include "persist/system_reason.h"
 
 namespace vardo {
@@ -43,11 +46,14 @@ StoreSnapshot takeSnapshot(const FormModel& form) {
 }
 
 IniFile loadStoreFile(const std::string& fileName) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     bool missing = false;
-    const std::string bytes = readWholeFile(fileName, missing);
+    return storeFileFromBytes(readWholeFile(fileName, missing));
+}
+
+IniFile storeFileFromBytes(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        return IniFile::fromBytes(utf8ToCp1252(std::string_view(bytes).substr(kByteOrderMark.size())));
+        return IniFile::fromBytes(utf8ToCp1252(bytes.substr(kByteOrderMark.size())));
     return IniFile::fromBytes(bytes);
 }
 
@@ -145,26 +151,32 @@ void FormStore::onWindowCreated(const std::function<void()>& ownHandler) {
             ownFailure = std::current_exception();
         }
     }
-    if (attached_ && automatic) loadAll();
+    if (loads()) loadAll();
     if (ownFailure) std::rethrow_exception(ownFailure);
 }
 
 void FormStore::onWindowDestroyed(const std::function<void()>& ownHandler) {
-    if (attached_ && automatic) saveAll();
+    if (saves()) saveAll();
     if (ownHandler) ownHandler();
 }
 
 void FormStore::loadAll() {
     unreadable_ = false;
+    const std::string path = filePath();
+    bool missing = false;
+    std::string bytes;
     try {
-        loadValues(owner_, filePath());
-    } catch (const Error&) {
+        bytes = readWholeFile(path, missing);
+    } catch (const FileReadError& failure) {
         unreadable_ = true;
-        throw;
+        throw Error(cannotOpenFile(path, failure.error()));
     }
+    watch_->remember(path, bytes);
+    loadValues(owner_, storeFileFromBytes(bytes));
 }
 
 void FormStore::saveAll() {
+    if (readOnly) return;
     saveDone(runSave(prepareSave()));
 }
 
@@ -176,10 +188,15 @@ FormStore::SaveJob FormStore::prepareSave() const {
     const std::time_t now = clock();
     localtime_r(&now, &job.when);
     job.values = takeSnapshot(owner_);
+    if (!unreadable_) job.watch = watch_;
     return job;
 }
 
 std::string FormStore::runSave(const SaveJob& job) {
+    if (job.watch) {
+        saveWatched(job);
+        return job.fileName;
+    }
     if (!job.recovery) {
         saveValues(job.values, job.fileName, job.alongside);
         return job.fileName;
@@ -202,6 +219,44 @@ std::string FormStore::runSave(const SaveJob& job) {
 
 void FormStore::saveDone(const std::string& fileWritten) {
     if (unreadable_) recoveryFile_ = fileWritten;
+    for (const OutsideChange& change : watch_->take())
+        if (onOutsideChange) onOutsideChange(change);
+}
+
+// Another program's version is kept whole beside the store before the window's year replaces
+// it; one that already holds the window's values is simply taken as the store.
+void FormStore::saveWatched(const SaveJob& job) {
+    bool ran = false;
+    const auto once = [&] {
+        ran = true;
+        if (job.alongside) job.alongside();
+    };
+    try {
+        StoreWatch::Now now = job.watch->look(job.fileName);
+        IniFile file = storeFileFromBytes(now.bytes);
+        saveValues(job.values, file);
+        if (now.outside && file.changed()) {
+            const std::string folder = folderOf(job.fileName);
+            const std::string copy = keepBeside(folder, kStoreConflictPrefix, kIniExtension,
+                                                job.when, now.bytes);
+            job.watch->note({job.fileName.substr(folder.size()), copy, sha256Hex(now.bytes)});
+        }
+        if (!file.changed()) {
+            once();
+            if (now.outside) job.watch->remember(job.fileName, std::move(now.bytes));
+            return;
+        }
+        std::string bytes = file.toBytes();
+        writeFileAtomically(job.fileName, bytes, once);
+        job.watch->remember(job.fileName, std::move(bytes));
+    } catch (const std::system_error& failure) {
+        if (!ran) once();
+        // The system's reason tells the user what to mend: a full disk, a folder refused.
+        throw StoreWriteError(job.fileName, systemReason(failure.code().value()));
+    } catch (...) {
+        if (!ran) once();
+        throw;
+    }
 }
 
 }  // namespace vardo

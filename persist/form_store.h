@@ -4,6 +4,7 @@
 // component in creation order (kStoreKeys of them).
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ledger/form_model.h"
 #include "persist/ini_file.h"
 #include "persist/messages.h"
+#include "persist/outside_change.h"
 #include "persist/store_location.h"
 
 namespace vardo {
@@ -31,6 +33,7 @@ StoreSnapshot takeSnapshot(const FormModel& form);
 // The stored file as the INI layer reads it. A file an editor saved in UTF-8 with a byte-order
 // mark is read as UTF-8 (and is written back as Windows-1252).
 IniFile loadStoreFile(const std::string& fileName);
+IniFile storeFileFromBytes(std::string_view bytes);
 
 // Restores every field text, then every check mark, in creation order; a missing key keeps the
 // current value. A change handler that fails does not end the restoration. A file that exists
@@ -72,13 +75,16 @@ public:
 
     std::string fileName;  // stored unchanged
     bool automatic = true;
+    // Loads but never writes (the year is another window's, or an archive).
+    bool readOnly = false;
 
     // The loading-finished notification: fills in the file name, attaches when automatic. Given
     // the program's path, the store is the file that locateStore finds.
     void windowLoaded(const std::string& programFolder, const std::string& programPath = {});
     bool attached() const { return attached_; }
-    // Whether the store loads and saves: attached, and automatic.
-    bool saves() const { return attached_ && automatic; }
+    // Whether the store loads: attached, and automatic; and whether it saves, too.
+    bool loads() const { return attached_ && automatic; }
+    bool saves() const { return loads() && !readOnly; }
 
     // The creation event: the window's own handler first (a failure of it does not keep the
     // load from running, and is thrown again afterwards), then the load.
@@ -99,11 +105,13 @@ public:
     struct SaveJob {
         std::string fileName;
         bool recovery = false;  // a recovery file yet to be made: never replaces another file
-        std::tm when{};         // names the recovery file
+        std::tm when{};         // names the recovery file, or the copy of another program's
         StoreSnapshot values;
         // Run alongside the store's write, which takes its name only once this has ended well:
         // the journal's lines, flushed before the store holds what they record.
         std::function<void()> alongside;
+        // The file as last read or written: another program's version is kept beside it.
+        std::shared_ptr<StoreWatch> watch;
     };
     SaveJob prepareSave() const;
     // ...the write, on any thread, returning the file written (throws Error)...
@@ -115,15 +123,21 @@ public:
     // year instead (empty until it is first saved).
     bool unreadable() const { return unreadable_; }
     const std::string& recoveryFile() const { return recoveryFile_; }
+    // Told on the window's thread, from saveDone, of each version of another program kept
+    // beside the store before the window's year was written over it.
+    std::function<void(const OutsideChange&)> onOutsideChange;
     // The clock that names the recovery file (tests fix it).
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
 private:
+    static void saveWatched(const SaveJob& job);
+
     FormModel& owner_;
     std::string located_;
     bool attached_ = false;
     bool unreadable_ = false;
     std::string recoveryFile_;
+    std::shared_ptr<StoreWatch> watch_ = std::make_shared<StoreWatch>();
 };
 
 }  // namespace vardo

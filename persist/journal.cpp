@@ -14,6 +14,7 @@
 #include "persist/messages.h"
 #include "persist/regular_file.h"
 #include "persist/sha256.h"
+#include "persist/file_names.h"
 
 namespace vardo {
 namespace {
@@ -61,7 +62,85 @@ std::string quotedTail(const std::string& tail) {
     return tail.size() <= kQuoted ? tail : tail.substr(0, kQuoted) + "…";
 }
 
+constexpr std::string_view kFirstLineStart = R"({"n":1,)";
+
 }  // namespace
+
+bool Journal::stillOurs() {
+    const std::optional<FileStamp> now = stampOf(path_);
+    if (!now) {
+        // Not there: about to be made by lines that begin a chain, or deleted under us.
+        if (std::string_view(pending_).starts_with(kFirstLineStart)) return true;
+        ours_.reset();
+        startAgain({std::string(path_.substr(path_.rfind('/') + 1)), {}, {}});
+        return true;
+    }
+    if (!ours_ && madeByUs()) ours_ = now;
+    if (ours_ && now->device == ours_->device && now->inode == ours_->inode) return true;
+    // Another file in its place: kept whole under a name of its own before a line is written.
+    OutsideChange change{path_.substr(path_.rfind('/') + 1), {}, {}};
+    try {
+        bool missing = false;
+        const std::string bytes = readWholeFile(path_, missing);
+        const std::time_t moment = copyClock();
+        std::tm when{};
+        ::localtime_r(&moment, &when);
+        const std::string folder = path_.substr(0, path_.rfind('/') + 1);
+        change.copy = keepBeside(folder, kJournalConflictPrefix, kJournalExtension, when, bytes);
+        change.fingerprint = sha256Hex(bytes);
+        if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return false;
+    } catch (const std::exception&) {
+        return false;  // tried again at the next write
+    }
+    ours_.reset();
+    startAgain(change);
+    return true;
+}
+
+// A file this journal made itself ends with the last line it handed out (or is still empty).
+bool Journal::madeByUs() const {
+    bool missing = false;
+    std::string bytes;
+    try {
+        bytes = readWholeFile(path_, missing);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (bytes.empty()) return true;
+    if (bytes.back() != '\n' || handedOut_.empty()) return false;
+    const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return sha256Hex(std::string_view(bytes).substr(from, bytes.size() - 1 - from)) == handedOut_;
+}
+
+// The waiting entries are chained again after a first entry that records the conflict and sets
+// the inputs as they stood before them, so the new file holds a whole chain of its own.
+void Journal::startAgain(const OutsideChange& change) {
+    std::vector<JournalEntry> waiting;
+    for (std::size_t start = 0; start < pending_.size();) {
+        const std::size_t end = pending_.find('\n', start);
+        waiting.push_back(parseJournalLine(std::string_view(pending_).substr(start, end - start)));
+        start = end + 1;
+    }
+    JournalValues before = values_;
+    for (auto entry = waiting.rbegin(); entry != waiting.rend(); ++entry)
+        for (const JournalChange& c : entry->changes) before[c.key] = c.before;
+    pending_.clear();
+    lastLineStart_ = std::string::npos;
+    sequence_ = 0;
+    fingerprint_ = kNoPreviousLine;
+    JournalEntry head;
+    head.event = JournalEvent::Conflict;
+    head.file = change.file;
+    head.copy = change.copy;
+    head.copyFingerprint = change.fingerprint;
+    // Only what was entered: the design texts ("0" for a reading, nothing for a name) go without saying.
+    for (const auto& [key, text] : before)
+        if (!text.empty() && text != "0") head.changes.push_back({key, "", text});
+    append(std::move(head));
+    for (JournalEntry& entry : waiting) chain(std::move(entry));
+    if (onOutsideChange) onOutsideChange(change);
+}
 
 std::string journalTimeNow() {
     const std::time_t now = std::time(nullptr);
@@ -83,6 +162,7 @@ void Journal::open() {
     for (int read = 1;; ++read) {
         bool missing = false;
         const std::string bytes = readJournalBytes(path_, missing);
+        ours_ = missing ? std::nullopt : stampOf(path_);
         // The chain is the check's business: going on needs the inputs and the last line.
         found_ = readJournalOpening(bytes);
         if (!found_.truncatedTail || cutTail(path_, bytes.size(), found_.wholeBytes)) break;
@@ -104,8 +184,12 @@ void Journal::open() {
 }
 
 void Journal::append(JournalEntry entry) {
-    entry.sequence = ++sequence_;
     entry.when = clock();
+    chain(std::move(entry));
+}
+
+void Journal::chain(JournalEntry entry) {
+    entry.sequence = ++sequence_;
     entry.previous = fingerprint_;
     const std::string line = journalLine(entry);
     fingerprintBeforeLast_ = fingerprint_;
@@ -153,9 +237,12 @@ void Journal::archiveAs(const std::string& archivePath) {
     found_ = {};
     values_.clear();
     sequence_ = 0;
+    ours_.reset();
 }
 
 std::string Journal::takePending() {
+    if (!pending_.empty() && !stillOurs()) return {};
+    if (!pending_.empty()) handedOut_ = fingerprint_;
     std::string lines;
     lines.swap(pending_);
     lastLineStart_ = std::string::npos;  // written: never amended again
@@ -170,7 +257,7 @@ void Journal::putBack(const std::string& lines) {
 void Journal::appendToFile(const std::string& path, std::string_view lines) {
     if (lines.empty()) return;
     bool created = false;
-    const int fd = openJournalForAppend(path, created);
+    const int fd = openJournalForAppend(path, lines.starts_with(kFirstLineStart), created);
     // A new file's name is on disk only once its folder is flushed: done before any line goes in,
     // so that a failure leaves no line behind to be written twice. The empty file made goes.
     if (created) {

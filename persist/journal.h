@@ -3,6 +3,8 @@
 // window's thread, which is quick, and reach the file in the write that comes before the
 // store's, flushed to disk, so that the journal always holds every change the store holds.
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "persist/journal_chain.h"
 #include "persist/journal_entry.h"
+#include "persist/outside_change.h"
 
 namespace vardo {
 
@@ -36,11 +39,20 @@ public:
     // reading typed key by key makes one entry per write, not one per key.
     void appendTyped(JournalChange change);
     bool pending() const { return !pending_.empty(); }
-    // The lines not yet written, handed to the write (which may run on another thread).
+    // The lines not yet written, handed to the write (which may run on another thread). The
+    // file is checked first: one that another program replaced is kept aside whole, and the
+    // journal starts again in a new file rather than append its chain to a foreign one or
+    // recreate it half-way; the new chain begins with a "conflit" entry that carries the inputs
+    // it goes on from. When the foreign version cannot be kept, nothing is handed out.
     std::string takePending();
+    // Told of each such new start, on the thread that takes the lines (the window's).
+    std::function<void(const OutsideChange&)> onOutsideChange;
+    // The clock that names the copy of a foreign journal (tests fix it).
+    std::function<std::time_t()> copyClock = [] { return std::time(nullptr); };
     // Lines taken whose write failed: they are written first at the next write.
     void putBack(const std::string& lines);
-    // Appends lines to the file and flushes them to disk; throws Error.
+    // Appends lines to the file and flushes them to disk; throws Error. The file is created only
+    // for lines that begin a chain: one deleted half-way is never silently made again.
     static void appendToFile(const std::string& path, std::string_view lines);
 
     // Puts the journal's file aside under another name in the same folder (never replacing a
@@ -56,7 +68,15 @@ public:
     std::function<std::string()> clock;
 
 private:
+    void chain(JournalEntry entry);
+    // Whether the file is still the one this journal wrote; if not, starts again (see above).
+    bool stillOurs();
+    bool madeByUs() const;
+    void startAgain(const OutsideChange& change);
+
     std::string path_;
+    std::optional<FileStamp> ours_;  // the file as opened or first seen after its creation
+    std::string handedOut_;          // the fingerprint of the last line handed to a write
     JournalOpening found_;
     JournalValues values_;
     std::string pending_;

@@ -13,7 +13,7 @@ struct EventName {
     JournalEvent event;
     std::string_view name;
 };
-constexpr std::array<EventName, 8> kEventNames{{
+constexpr std::array<EventName, 9> kEventNames{{
     {JournalEvent::Typed, "saisie"},
     {JournalEvent::Carried, "report"},
     {JournalEvent::CorrectionOpened, "correction"},
@@ -22,6 +22,7 @@ constexpr std::array<EventName, 8> kEventNames{{
     {JournalEvent::Opened, "ouverture"},
     {JournalEvent::Closed, "fermeture"},
     {JournalEvent::Loaded, "chargement"},
+    {JournalEvent::Conflict, "conflit"},
 }};
 
 bool isSingleChange(JournalEvent event) {
@@ -29,7 +30,8 @@ bool isSingleChange(JournalEvent event) {
 }
 
 bool carriesChanges(JournalEvent event) {
-    return event == JournalEvent::Loaded || event == JournalEvent::NewYear;
+    return event == JournalEvent::Loaded || event == JournalEvent::NewYear ||
+           event == JournalEvent::Conflict;
 }
 
 [[noreturn]] void malformed(const std::string& what) {
@@ -111,6 +113,9 @@ std::string journalLine(const JournalEntry& entry) {
     if (!entry.month.empty()) line["mois"] = entry.month;
     if (!entry.reason.empty()) line["motif"] = entry.reason;
     if (!entry.archive.empty()) line["archive"] = entry.archive;
+    if (!entry.file.empty()) line["fichier"] = entry.file;
+    if (!entry.copy.empty()) line["copie"] = entry.copy;
+    if (!entry.copyFingerprint.empty()) line["empreinte"] = entry.copyFingerprint;
     if (carriesChanges(entry.event)) {
         Json changes = Json::array();
         for (const JournalChange& c : entry.changes)
@@ -152,6 +157,9 @@ JournalEntry parseJournalLine(std::string_view line) {
     entry.month = optionalText(object, "mois");
     entry.reason = optionalText(object, "motif");
     entry.archive = optionalText(object, "archive");
+    entry.file = optionalText(object, "fichier");
+    entry.copy = optionalText(object, "copie");
+    entry.copyFingerprint = optionalText(object, "empreinte");
     entry.previous = text(object, "prec");
     return entry;
 }

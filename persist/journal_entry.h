@@ -18,6 +18,7 @@ enum class JournalEvent {
     Opened,            // "ouverture": the program started on this year
     Closed,            // "fermeture"
     Loaded,            // "chargement": the year on disk said what the journal did not
+    Conflict,          // "conflit": another program changed a file; its version is kept aside
 };
 
 // The event's word in the file.
@@ -40,6 +41,12 @@ struct JournalEntry {
     std::string reason;   // Loaded: why the year on disk was taken as it stood
     std::string archive;  // NewYear: the archived journal's file name
     std::string previous; // SHA-256 (hex) of the previous line; 64 zeros for the first one
+    // Conflict: the file another program changed, the copy of its version kept beside it (none
+    // when it was deleted) and the copy's SHA-256. A journal that starts again after its file
+    // was replaced or deleted begins with one, its changes the inputs it goes on from.
+    std::string file{};
+    std::string copy{};
+    std::string copyFingerprint{};
     bool operator==(const JournalEntry&) const = default;
 };
 

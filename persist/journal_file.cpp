@@ -43,14 +43,16 @@ std::string readJournalBytes(const std::string& path, bool& missing) {
     }
 }
 
-int openJournalForAppend(const std::string& path, bool& created) {
+int openJournalForAppend(const std::string& path, bool mayCreate, bool& created) {
     requireJournalFile(path);
     created = ::access(path.c_str(), F_OK) != 0;
     // O_NONBLOCK: a FIFO that took the name since the check fails (ENXIO) or opens at once,
     // and is refused below, instead of waiting for a reader.
     const int fd = ::open(
         path.c_str(),
-        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        O_WRONLY | O_APPEND | (mayCreate ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY |
+            O_CLOEXEC,
+        0666);
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP) throw Error(formatMessage(std::string(kJournalIsLink), path));

@@ -13,8 +13,8 @@ void requireJournalFile(const std::string& path);
 // The journal's bytes; a missing file sets missing. Throws Error in French.
 std::string readJournalBytes(const std::string& path, bool& missing);
 
-// A descriptor open for appending to the journal, made when missing (created says so). Throws
-// Error in French.
-int openJournalForAppend(const std::string& path, bool& created);
+// A descriptor open for appending to the journal, made when missing if it may be (created says
+// so): only lines that begin a chain make a new file. Throws Error in French.
+int openJournalForAppend(const std::string& path, bool mayCreate, bool& created);
 
 }  // namespace vardo

@@ -1,6 +1,9 @@
 #include "persist/journal_keeper.h"
 
+#include "persist/file_names.h"
 #include "persist/journal_inputs.h"
+#include "persist/regular_file.h"
+#include "persist/sha256.h"
 #include "persist/messages.h"
 
 namespace vardo {
@@ -21,10 +24,12 @@ void JournalKeeper::start() {
     if (!differences.empty()) {
         JournalEntry loaded;
         loaded.event = JournalEvent::Loaded;
-        loaded.reason = std::string(fresh ? kJournalBegins : kJournalStoreDiffers);
-        // Before the journal began, nothing was proven: no earlier text is claimed.
         if (fresh) {
+            loaded.reason = std::string(kJournalBegins);
+            // Before the journal began, nothing was proven: no earlier text is claimed.
             for (JournalChange& change : differences) change.before.clear();
+        } else {
+            loaded.reason = standAgainstJournal(differences, loaded);
         }
         loaded.changes = std::move(differences);
         journal_.append(std::move(loaded));
@@ -32,6 +37,41 @@ void JournalKeeper::start() {
     form_.addObserver(this);
     started_ = true;
     entryMade();
+}
+
+// A store that the journal went past is brought up to it; one that drops the journal's readings
+// keeps them in a copy of the journal's year beside it. Returns the entry's reason.
+std::string JournalKeeper::standAgainstJournal(std::vector<JournalChange>& differences,
+                                               JournalEntry& loaded) {
+    bool missing = false;
+    const std::vector<JournalEntry> entries =
+        readJournal(readWholeFile(journal_.path(), missing)).entries;
+    finding_.standing = storeStanding(entries, form_);
+    switch (finding_.standing) {
+        case StoreStanding::Agrees:
+        case StoreStanding::Ahead:
+            return std::string(kJournalMissedLines);
+        case StoreStanding::Behind:
+            // Recorded as what the store said and what the journal gives back.
+            for (JournalChange& change : differences) {
+                std::swap(change.before, change.after);
+                form_.setText(form_.findField(change.key), change.after);
+            }
+            finding_.restored = static_cast<int>(differences.size());
+            return std::string(kJournalStoreBehind);
+        case StoreStanding::Outside:
+            break;
+    }
+    const std::string bytes = journalYearBytes(form_, journal_.values());
+    const std::time_t now = journal_.copyClock();
+    std::tm when{};
+    ::localtime_r(&now, &when);
+    const std::string& path = journal_.path();
+    finding_.copy = keepBeside(path.substr(0, path.rfind('/') + 1), kJournalYearPrefix,
+                               kIniExtension, when, bytes);
+    loaded.copy = finding_.copy;
+    loaded.copyFingerprint = sha256Hex(bytes);
+    return std::string(kJournalStoreDiffers);
 }
 
 void JournalKeeper::textChanged(FieldId id, Origin origin) {
@@ -94,6 +134,17 @@ void JournalKeeper::recordCorrection(int month, bool opened) {
 void JournalKeeper::recordClose() {
     if (!started_) return;
     journal_.record(JournalEvent::Closed);
+    entryMade();
+}
+
+void JournalKeeper::recordConflict(const OutsideChange& change) {
+    if (!started_) return;
+    JournalEntry entry;
+    entry.event = JournalEvent::Conflict;
+    entry.file = change.file;
+    entry.copy = change.copy;
+    entry.copyFingerprint = change.fingerprint;
+    journal_.append(std::move(entry));
     entryMade();
 }
 

@@ -10,6 +10,7 @@
 #include "ledger/form_model.h"
 #include "persist/form_store.h"
 #include "persist/journal.h"
+#include "persist/journal_backstop.h"
 
 namespace vardo {
 
@@ -25,8 +26,18 @@ public:
     // follows the form. Throws Error when the journal cannot be read.
     void start();
     bool started() const { return started_; }
+    // What the start found of the store against the journal: brought up to it (how many inputs),
+    // or changed outside (the copy of the journal's year kept beside it).
+    struct StartFinding {
+        StoreStanding standing = StoreStanding::Agrees;
+        int restored = 0;
+        std::string copy;
+    };
+    const StartFinding& finding() const { return finding_; }
     void recordCorrection(int month, bool opened);
     void recordClose();
+    // Another program's version of the store, kept beside it before the window's year replaced it.
+    void recordConflict(const OutsideChange& change);
     // After "Commencer nouvelle année" has reset the form (with the keeper paused): the journal
     // is archived under archivePath, when one is given, and the new one starts with a "nouvelle
     // année" entry that names it and goes on from its last line; that entry holds the inputs the
@@ -51,12 +62,14 @@ public:
 private:
     void entryMade();
     void recordTyped(FieldId id);
+    std::string standAgainstJournal(std::vector<JournalChange>& differences, JournalEntry& loaded);
 
     FormModel& form_;
     Journal journal_;
     bool started_ = false;
     bool paused_ = false;
     std::vector<bool> typing_ = std::vector<bool>(kFieldCount);  // typed, not committed yet
+    StartFinding finding_;
 };
 
 }  // namespace vardo

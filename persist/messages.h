@@ -43,5 +43,9 @@ inline constexpr std::string_view kJournalBegins =
     "début du journal : ce que l'année enregistrée contenait avant n'est pas prouvé";
 inline constexpr std::string_view kJournalStoreDiffers =
     "l'année enregistrée diffère du journal : elle a été modifiée hors du programme";
+inline constexpr std::string_view kJournalStoreBehind =
+    "l'année enregistrée était en retard sur le journal : ses dernières saisies en sont reprises";
+inline constexpr std::string_view kJournalMissedLines =
+    "l'année enregistrée contient des saisies que le journal n'a pas pu recevoir";
 
 }  // namespace vardo

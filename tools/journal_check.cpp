@@ -51,6 +51,25 @@ std::string typedSummary(const std::vector<JournalEntry>& entries) {
            journalDateInWords(last->when);
 }
 
+// A version of another program kept beside the year: told as such, never as tampering.
+std::string conflictLine(const JournalEntry& entry, const std::string& folder) {
+    std::string line = "ligne " + std::to_string(entry.sequence) + " : conflit enregistré le " +
+                       journalDateInWords(entry.when) + " : " + entry.file;
+    if (entry.copy.empty()) return line + " supprimé par un autre programme, le journal recommence ici";
+    line += " modifié par un autre programme, sa version est gardée dans " + entry.copy +
+            " (empreinte " + entry.copyFingerprint + ")";
+    bool missing = false;
+    std::string copy;
+    try {
+        copy = readWholeFile(folder + entry.copy, missing);
+    } catch (const FileReadError&) {
+        return line + " ; cette copie ne peut pas être lue";
+    }
+    if (missing) return line + " ; cette copie n'est plus dans le dossier";
+    if (sha256Hex(copy) != entry.copyFingerprint) return line + " ; cette copie a été modifiée depuis";
+    return line;
+}
+
 }  // namespace
 
 JournalReading readJournalIn(const std::string& folder) {
@@ -115,6 +134,8 @@ JournalVerdict checkJournal(const std::string& folder, const std::string& finger
         verdict.lines.push_back(difference.key + " : l'année enregistrée dit " +
                                 difference.after + ", le journal " + difference.before);
     }
+    for (const JournalEntry& entry : reading.entries)
+        if (entry.event == JournalEvent::Conflict) verdict.lines.push_back(conflictLine(entry, folder));
     // Told, not held against the journal: a clock set back is no tampering by itself. Only on
     // an intact chain, where each entry's number is its line's and the order is the writer's.
     const std::vector<std::string> datesBack =

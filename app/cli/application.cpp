@@ -15,6 +15,7 @@
 #include "app/window/error_guard.h"
 #include "app/window/main_window.h"
 #include "app/cli/signal_closer.h"
+#include "app/cli/year_claim.h"
 #include "app/window/bounded_wait.h"
 #include "app/help/help_access.h"
 #include "app/pages/caption_accessible.h"
@@ -70,6 +71,38 @@ int stopAtStart(int argc, char** argv, const std::string& message) {
     return 1;
 }
 
+// The window's life, on a year claimed for writing or opened read-only.
+int runWindow(YearClaim claim, const ProgramPlaces& places, const std::function<void()>& afterStart) {
+    int code = 0;
+    {
+        WindowSetup setup;
+        if (claim == YearClaim::ReadOnly)
+            setup.readOnly = ReadOnlyView{QString::fromUtf8(kHeldElsewhereSuffix)};
+        setup.filesFolder = places.files.path;
+        setup.programPath = places.programPath;
+        setup.locale = QLocale::system();
+        // The signal handlers outlive the window, so that a signal during its last save is
+        // only noted.
+        SignalCloser closer;
+        {
+            MainWindow window(setup);
+            closer.setClose([&window] { window.closeUnattended(); });
+            window.start();
+            if (afterStart) afterStart();
+            // A signal during start-up has closed the window already.
+            if (!window.closed()) code = QApplication::exec();
+            closer.setClose({});
+            // The close gave up on a disk that does not answer and has said so: the window's
+            // destruction would wait on that disk again.
+            if (writesAbandoned()) {
+                std::fflush(nullptr);
+                std::_Exit(code == 0 ? 1 : code);
+            }
+        }  // the window's destruction: the store's save, then the help windows closed
+    }
+    return code;
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const std::function<void()>& afterStart) {
@@ -108,28 +141,10 @@ int runProgram(int argc, char** argv, const std::function<void()>& afterStart) {
         installLineEditAccessibility();
         installCaptionAccessibility();
 
-        WindowSetup setup;
-        setup.filesFolder = places.files.path;
-        setup.programPath = places.programPath;
-        setup.locale = QLocale::system();
-        // The signal handlers outlive the window, so that a signal during its last save is
-        // only noted.
-        SignalCloser closer;
-        {
-            MainWindow window(setup);
-            closer.setClose([&window] { window.closeUnattended(); });
-            window.start();
-            if (afterStart) afterStart();
-            // A signal during start-up has closed the window already.
-            if (!window.closed()) code = QApplication::exec();
-            closer.setClose({});
-            // The close gave up on a disk that does not answer and has said so: the window's
-            // destruction would wait on that disk again.
-            if (writesAbandoned()) {
-                std::fflush(nullptr);
-                std::_Exit(code == 0 ? 1 : code);
-            }
-        }  // the window's destruction: the store's save, then the help windows closed
+        // One window writes the year; the lock is held until the window is gone.
+        YearLock lock;
+        const YearClaim claim = claimYear(lock, places.files.path);
+        if (claim != YearClaim::Quit) code = runWindow(claim, places, afterStart);
     }
     detachHelpViewer();
     return code;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "app/messages.h"
 #include "app/pages/bilan_page.h"
 #include "app/fields/digit_filter.h"
 #include "app/fields/locked_key_hint.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
       store_(form_) {
     initAppResources();
     setObjectName(utf8(kMainWindowName));
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(QString::fromUtf8(kWindowCaption) +
+                   (readOnly() ? setup_.readOnly->captionSuffix : QString()));
     setWindowIcon(QIcon(QStringLiteral(":/vardo/vardo.png")));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
@@ -96,14 +98,24 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     new PdfExport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2),
                   [this](const QString& text) { status_->post(Notice::Information, text); }, this);
     aboutBox_ = new AboutBox(this);
+    if (readOnly()) showReadOnly();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
     setErrorBoxParent(this);
     // The store attaches itself once every component has loaded.
     store_.windowLoaded(setup_.filesFolder, setup_.programPath);
+    store_.readOnly = readOnly();
     saver_ = new YearSaver(form_, store_, this);
     connect(saver_, &YearSaver::unsavedChanged, this, &MainWindow::showSaveState);
     journal_ = std::make_unique<JournalKeeper>(form_, setup_.filesFolder + std::string(kJournalName));
     saver_->keepJournal(journal_.get());
+    // A version of another program kept aside: said without a box, and recorded.
+    store_.onOutsideChange = [this](const OutsideChange& change) {
+        journal_->recordConflict(change);
+        status_->post(Notice::Information, outsideChangeNotice(change.file, change.copy));
+    };
+    journal_->journal().onOutsideChange = [this](const OutsideChange& change) {
+        status_->post(Notice::Information, outsideChangeNotice(change.file, change.copy));
+    };
 }
 
 MainWindow::~MainWindow() {
@@ -121,6 +133,7 @@ MainWindow::~MainWindow() {
     form_.removeObserver(echo_.get());
     // The binder observes the model, which is a member: it goes before the members do (the
     // window's children are only deleted after them, by the base class).
+    boxLock_.reset();
     delete binder_;
     binder_ = nullptr;
     delete saver_;
@@ -190,6 +203,13 @@ void MainWindow::bindFields(const std::vector<AlignedEdit*>& fields) {
             digits_->attach(edit);
         }
     }
+}
+
+// The boxes locked, and the commands that would change the year put out of reach.
+void MainWindow::showReadOnly() {
+    boxLock_ = std::make_unique<BoxLock>(form_, [this](FieldId id) { return field(id); });
+    menuItem(Menu::NewYear)->setEnabled(false);
+    for (int m = 0; m < kMonths; ++m) button(utf8(correctionButtonName(m)))->setEnabled(false);
 }
 
 AlignedEdit* MainWindow::field(std::string_view name) const {

@@ -16,6 +16,7 @@
 
 #include "app/tools/tools_host.h"
 #include "app/window/anomaly_marks.h"
+#include "app/window/read_only_view.h"
 #include "ledger/form_model.h"
 #include "ledger/ledger.h"
 #include "ledger/version.h"
@@ -65,6 +66,8 @@ struct WindowSetup {
     std::optional<PrintService::Platform> printPlatform;
     // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
     std::function<QString(QWidget*, const QString& suggested)> pdfFileName;
+    // Set: the year is shown, never written (see read_only_view.h).
+    std::optional<ReadOnlyView> readOnly;
 };
 
 inline constexpr const char* kWindowCaption = kProgramCaption;
@@ -84,6 +87,8 @@ public:
     YearSaver& saver() { return *saver_; }
     JournalKeeper& journal() { return *journal_; }
     const WindowSetup& setup() const { return setup_; }
+    // Whether the window only shows its year: nothing saved, no journal line, no options written.
+    bool readOnly() const { return setup_.readOnly.has_value(); }
 
     AlignedEdit* field(std::string_view name) const;
     AlignedEdit* field(FieldId id) const;
@@ -160,6 +165,7 @@ private:
     class ModelEcho;
 
     void buildWindow();
+    void showReadOnly();
     void bindFields(const std::vector<AlignedEdit*>& fields);
     void connectCommands();
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -183,11 +189,13 @@ private:
     void stepHistory(bool back);
     void showHistoryStep(FieldId changed);
     void followHistory();
+    void tellJournalFinding();
 
     WindowSetup setup_;
     FormModel form_;
     std::unique_ptr<Ledger> ledger_;
     std::unique_ptr<AnomalyMarks> marks_;  // the check's anomalies, in red in their boxes
+    std::unique_ptr<BoxLock> boxLock_;     // read-only: every box locked
     FormStore store_;
     std::unique_ptr<JournalKeeper> journal_;  // the journal of the inputs, beside the year
     std::unique_ptr<InputHistory> history_;   // what undo and redo go through

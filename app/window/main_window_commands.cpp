@@ -113,7 +113,7 @@ bool MainWindow::ask(const QString& text) {
 // a second later. A year text that cannot name the archive stops the command before anything is
 // asked, written or reset.
 void MainWindow::newYear() {
-    if (!leaveFocusedField()) return;
+    if (readOnly() || !leaveFocusedField()) return;
     yearForFileName(comptabilite());
     const bool keep = holdsAYear(form_);
     if (!ask(newYearQuestion(keep ? nextArchiveFileName(setup_.filesFolder, comptabilite()) : "")))
@@ -223,6 +223,7 @@ void MainWindow::saveNow() {
 }
 
 void MainWindow::correction(int month) {
+    if (readOnly()) return;
     journal_->recordCorrection(month, !ledger_->inCorrection(month));
     ledger_->pressCorrection(month);
 }

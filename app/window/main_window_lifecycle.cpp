@@ -25,7 +25,7 @@ namespace vardo::app {
 void MainWindow::prepareBeforeLoad() {
     loadOptions(form_, setup_.filesFolder);
     pages_->setCurrentIndex(ledger_->activePageFromChecks());
-    startupCopy(setup_.filesFolder, setup_.programPath);
+    if (!readOnly()) startupCopy(setup_.filesFolder, setup_.programPath);
     ledger_->startupUnlockPass();
     form_.setPanel(kDatePanel, "Date : " + shortDate(setup_.locale, setup_.today()).toStdString());
     ledger_->setAccountingYearDefault(setup_.today().year());
@@ -41,8 +41,9 @@ void MainWindow::closeHelpWindows() {
 }
 
 void MainWindow::start() {
-    // A write that a kill cut short left its new file beside the old one.
-    removeLeftoverTemporaries(setup_.filesFolder, setup_.programPath);
+    // A write that a kill cut short left its new file beside the old one; a read-only window
+    // leaves them to the window that writes (they may be its writes in flight).
+    if (!readOnly()) removeLeftoverTemporaries(setup_.filesFolder, setup_.programPath);
     // The creation event: prepareBeforeLoad first; an error there is shown and the load still runs.
     // The stored figures have the last word until the first recount.
     ledger_->beginRestore();
@@ -57,9 +58,24 @@ void MainWindow::start() {
     // What the user changes from now on is saved as it comes.
     saver_->watch();
     // The journal goes on from the year as loaded; what it did not see is recorded first.
-    if (store_.saves() && !store_.unreadable()) guarded([&] { journal_->start(); });
+    if (store_.saves() && !store_.unreadable()) guarded([&] {
+        journal_->start();
+        tellJournalFinding();
+    });
     started_ = true;
     if (closeRequested_) close();
+}
+
+// Said once, without a box: the store brought up to its journal, or the journal's year kept
+// beside a store changed outside.
+void MainWindow::tellJournalFinding() {
+    const JournalKeeper::StartFinding& finding = journal_->finding();
+    if (finding.standing == StoreStanding::Behind) {
+        ledger_->recount();
+        status_->post(Notice::Information, storeBehindNotice(finding.restored));
+    } else if (finding.standing == StoreStanding::Outside) {
+        status_->post(Notice::Information, storeChangedOutsideNotice(finding.copy));
+    }
 }
 
 void MainWindow::centreOnScreen() {
@@ -122,7 +138,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     saver_->clearPending();  // a failure is told now, not again at destruction
-    noteFailure([&] { saveOptions(form_, setup_.filesFolder); });
+    if (!readOnly()) noteFailure([&] { saveOptions(form_, setup_.filesFolder); });
     if (store_.unreadable() && !store_.recoveryFile().empty())
         messages.push_back(unreadableStoreMessage(store_.filePath(), store_.recoveryFile()));
     for (const std::string& message : messages) showError(message);

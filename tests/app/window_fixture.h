@@ -86,6 +86,7 @@ protected:
             },
             {},
             {}};
+        setup.readOnly = readOnlyView;
         if (adjustSetup) adjustSetup(setup);
         window = std::make_unique<MainWindow>(setup);
         if (start) {
@@ -137,6 +138,7 @@ protected:
     QString saveAsName;
     QString suggestedName;  // what the save-as dialog was opened on
     bool answer = true;  // to every question
+    std::optional<ReadOnlyView> readOnlyView;  // set: the next window opened is read-only
     std::vector<QString> questions;
     std::vector<UnsavedChoice> unsavedAnswers;
     std::vector<QString> unsavedQuestions;

@@ -57,7 +57,7 @@ public:
             Journal::appendToFile(journal_.path(), lines);
             journaled = true;
         };
-        const FormStore::SaveJob job{store_, false, {}, takeSnapshot(form_), append};
+        const FormStore::SaveJob job{store_, false, {}, takeSnapshot(form_), append, nullptr};
         try {
             FormStore::runSave(job);
         } catch (const std::exception&) {

@@ -63,8 +63,14 @@ TEST(JournalLine, EachEventReadsBackAsWritten) {
     JournalEntry correction;
     correction.event = JournalEvent::CorrectionOpened;
     correction.month = "Fev";
+    JournalEntry conflict;
+    conflict.event = JournalEvent::Conflict;
+    conflict.file = "VARDO.INI";
+    conflict.copy = "VARDO-conflit-20260102-081403.INI";
+    conflict.copyFingerprint = sha256Hex("their year");
     const Row rows[] = {
         {"typed reading", typed("MarsM03", "0", "12345")},
+        {"conflict naming the copy kept", conflict},
         {"typed header with quotes and accents", typed("aledVehicule", "", "Peugeot « 208 »\t\\")},
         {"loaded with two changes", loaded},
         {"new year naming its archive", newYear},

@@ -186,7 +186,7 @@ TEST(WriteOrder, AFileOverwrittenWhereItStandsIsNeverTorn) {
 TEST(WriteOrder, TheJournalsNewLinesAreFlushedBeforeItIsClosed) {
     ScratchFolder scratch;
     const std::string journal = recordedFolder(scratch) + "Vardo.journal";
-    for (const char* lines : {"{\"first\":1}\n", "{\"next\":2}\n{\"next\":3}\n"}) {
+    for (const char* lines : {"{\"n\":1,\"first\":1}\n", "{\"next\":2}\n{\"next\":3}\n"}) {
         SCOPED_TRACE(lines);
         SystemCallLog log;
         Journal::appendToFile(journal, lines);
@@ -249,7 +249,7 @@ TEST(WriteOrder, AJournalAppendThatFailsPartWayLeavesNoPartOfALine) {
 TEST(WriteOrder, AJournalWhoseCloseFailsAfterItsFlushHoldsItsLinesOnce) {
     ScratchFolder scratch;
     const std::string journal = recordedFolder(scratch) + "Vardo.journal";
-    const std::string lines = "{\"n\":1}\n";
+    const std::string lines = "{\"n\":1,\"x\":0}\n";  // a first line: it may make the file
     {
         SystemCallLog log;
         log.failNext(FileCall::Close, journal, EIO);

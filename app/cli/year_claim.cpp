@@ -1,0 +1,45 @@
+#include "app/cli/year_claim.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPushButton>
+#include <iostream>
+
+#include "ledger/error.h"
+#include "ledger/version.h"
+
+namespace vardo::app {
+
+QString heldYearText(const LockHolder& holder) {
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(holder.since)).toString(QStringLiteral("HH:mm"));
+    return QString::fromUtf8("Cette année est déjà ouverte par Vardo (processus %1 sur %2 depuis %3).")
+        .arg(holder.process)
+        .arg(QString::fromStdString(holder.machine.empty() ? "?" : holder.machine), time);
+}
+
+bool askOpenReadOnly(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text);
+    QPushButton* readOnly =
+        box.addButton(QString::fromUtf8("Ouvrir en lecture seule"), QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QStringLiteral("Quitter"), QMessageBox::RejectRole);
+    box.setDefaultButton(readOnly);
+    box.setEscapeButton(quit);
+    box.exec();
+    return box.clickedButton() == readOnly;
+}
+
+YearClaim claimYear(YearLock& lock, const std::string& folder,
+                    const std::function<bool(const QString&)>& ask) {
+    std::optional<LockHolder> holder;
+    try {
+        holder = lock.take(folder);
+    } catch (const Error& failure) {
+        std::cerr << "vardo : " << failure.what() << '\n';
+        return YearClaim::Write;
+    }
+    if (!holder) return YearClaim::Write;
+    return ask(heldYearText(*holder)) ? YearClaim::ReadOnly : YearClaim::Quit;
+}
+
+}  // namespace vardo::app

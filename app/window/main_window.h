@@ -184,7 +184,7 @@ private:
     void showSaveState();
     bool settleUnsavedYear();
     QString askYearFileName();
-    // The two items at the head of the "Edition" menu, outside the stored menu table.
+    // The two items at the end of the "Edition" menu, outside the stored menu table.
     void addUndoItems();
     void stepHistory(bool back);
     void showHistoryStep(FieldId changed);

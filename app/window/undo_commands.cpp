@@ -14,8 +14,8 @@
 namespace vardo::app {
 
 void MainWindow::addUndoItems() {
+    // After the stored items, so that the months keep their places in the menu.
     QMenu* edition = menuItem(Menu::Edit)->menu();
-    QAction* first = edition->actions().value(0);
     // Access keys that no month of the menu has.
     undoItem_ = new QAction(QString::fromUtf8("Annul&er la saisie"), this);
     undoItem_->setObjectName(QStringLiteral("AnnulerSaisie"));
@@ -24,8 +24,8 @@ void MainWindow::addUndoItems() {
     redoItem_->setObjectName(QStringLiteral("RetablirSaisie"));
     redoItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    edition->insertActions(first, {undoItem_, redoItem_});
-    edition->insertSeparator(first);
+    edition->addSeparator();
+    edition->addActions({undoItem_, redoItem_});
     connect(undoItem_, &QAction::triggered, this, &MainWindow::undoTyping);
     connect(redoItem_, &QAction::triggered, this, &MainWindow::redoTyping);
     binder_->setHistoryItems(undoItem_, redoItem_);

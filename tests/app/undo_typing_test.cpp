@@ -20,7 +20,7 @@ TEST_F(UndoTyping, CtrlZAndCtrlYStepThroughCommittedBoxesAcrossPages) {
     QAction* undo = window->findChild<QAction*>(QStringLiteral("AnnulerSaisie"));
     QAction* redo = window->findChild<QAction*>(QStringLiteral("RetablirSaisie"));
     ASSERT_TRUE(undo && redo && !undo->isEnabled());
-    EXPECT_EQ(window->menuItem(Menu::Edit)->menu()->actions().value(1), redo);
+    EXPECT_EQ(window->menuItem(Menu::Edit)->menu()->actions().back(), redo) << "after the months";
     EXPECT_EQ(QString(undo->text()).remove('&') + " / " + QString(redo->text()).remove('&'),
               QString::fromUtf8("Annuler la saisie / Rétablir la saisie"));
     typeFirstDay("12500", "12510", "12560");

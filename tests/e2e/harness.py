@@ -362,12 +362,17 @@ class Program:
 
 
 def differing_pixels(first, second, hidden=None):
-    """How many pixels two pictures differ by, a rectangle (x0, y0, x1, y1) left out of both."""
+    """How many pixels two pictures differ by, a rectangle (x0, y0, x1, y1), or a list of them,
+    left out of both."""
+    rectangles = [hidden] if hidden and isinstance(hidden[0], int) else (hidden or [])
     pictures = []
     for path in (first, second):
-        if hidden:
+        if rectangles:
             masked = path + ".masked.png"
-            run(["convert", path, "-fill", "black", "-draw", "rectangle %d,%d %d,%d" % hidden, masked])
+            draws = []
+            for rectangle in rectangles:
+                draws += ["-draw", "rectangle %d,%d %d,%d" % rectangle]
+            run(["convert", path, "-fill", "black", *draws, masked])
             path = masked
         pictures.append(path)
     result = run(["compare", "-metric", "AE", *pictures, "null:"], check=False)

@@ -15,6 +15,7 @@ from harness import (JANV_KMIN, Display, Program, UnwritableFolder, desktop_entr
                      read_store, require, run, test_main)
 
 BILAN_TAB = (558, 80, 598, 108)  # lit while it holds the focus, before the close only
+SLIP_PANEL = (398, 474, 649, 496)  # the slip told when a box is left, before the close only
 
 EXPECTED_FILES = {
     "usr/bin/vardo",
@@ -109,7 +110,7 @@ def check_program(root, artifacts):
                 program.start("-debug")
                 program.focus()
                 program.screenshot_matching(os.path.join(artifacts, "package-bilan-after-restart.png"),
-                                            bilan, BILAN_TAB)
+                                            bilan, [BILAN_TAB, SLIP_PANEL])
                 program.close_with_alt_f4()
             finally:
                 program.kill()

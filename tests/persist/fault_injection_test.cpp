@@ -1,5 +1,6 @@
 // Every step of a save-as-you-type session, failed or cut short by a kill: on restart every
-// reading committed before that step is still on disk, and the journal verifies. The session
+// reading committed before that step is in the year the window shows, or in a copy beside it,
+// and the journal verifies. The session
 // saves as the window's saver does: each reading's journal line flushed alongside the store's new
 // file, which takes its name after it; a save that fails is tried again with the next reading and
 // at the close.
@@ -11,12 +12,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ledger/form_model.h"
 #include "persist/form_store.h"
 #include "persist/journal.h"
 #include "persist/journal_chain.h"
+#include "persist/journal_keeper.h"
 #include "system_call_log.h"
 #include "test_support.h"
 
@@ -40,22 +43,25 @@ public:
         journal_.open();
     }
 
-    // True once the reading's journal line is on disk.
-    bool type(const Reading& reading) {
+    void type(const Reading& reading) {
         const FieldId id = form_.findField(reading.key);
         journal_.record(JournalEvent::Typed, {{reading.key, form_.text(id), reading.text}});
         form_.setText(id, reading.text);
-        return save();
+        ++waiting_;
+        save();
     }
 
     // As the saver writes: the journal's lines flushed alongside the store's new file, which takes
-    // its name only after them. Lines that did not reach the disk wait for the next save.
-    bool save() {
+    // its name only after them. Lines that did not reach the disk wait for the next save. A
+    // reading counts as committed as soon as its line is on disk, before the store is placed.
+    void save() {
         const std::string lines = journal_.takePending();
         bool journaled = false;
         const auto append = [&] {
             Journal::appendToFile(journal_.path(), lines);
             journaled = true;
+            if (onJournaled) onJournaled(waiting_);
+            waiting_ = 0;
         };
         const FormStore::SaveJob job{store_, false, {}, takeSnapshot(form_), append, nullptr};
         try {
@@ -63,13 +69,15 @@ public:
         } catch (const std::exception&) {
             if (!journaled) journal_.putBack(lines);
         }
-        return journaled;
     }
+
+    std::function<void(std::size_t readings)> onJournaled;
 
 private:
     FormModel form_;
     std::string store_;
     Journal journal_;
+    std::size_t waiting_ = 0;  // readings whose lines have not reached the disk
 };
 
 // Runs the session in a child process with the fault armed; returns how many readings it saw
@@ -85,9 +93,11 @@ std::size_t sessionWithFault(const std::string& folder, long step, int fault) {
         SystemCallLog log;
         log.faultAtStep(step, fault);
         Session session(folder);
-        const char committed = '+';
-        for (const Reading& reading : kReadings)
-            if (session.type(reading)) ::syscall(SYS_write, ends[1], &committed, 1);
+        session.onJournaled = [&](std::size_t readings) {
+            const char committed = '+';
+            for (std::size_t i = 0; i < readings; ++i) ::syscall(SYS_write, ends[1], &committed, 1);
+        };
+        for (const Reading& reading : kReadings) session.type(reading);
         session.save();
         ::_exit(0);
     }
@@ -103,24 +113,24 @@ std::size_t sessionWithFault(const std::string& folder, long step, int fault) {
     return committed;
 }
 
-// What a restart finds: the journal mended as the start mends it, then whether it verifies and
-// where each reading is.
+// What a restart finds: the store loaded and set against its journal, as the window's start does
+// (a store behind its journal is brought up to it, one changed outside has the journal's year
+// kept beside it); then whether the journal verifies and whether each reading is in the year the
+// window shows, or in that copy.
 void expectKeptOnRestart(const std::string& folder, std::size_t committedReadings) {
-    Journal restarted(folder + "Vardo.journal");
-    restarted.open();
-    Journal::appendToFile(restarted.path(), restarted.takePending());
-    const JournalReading journal = readJournal(testing::readBytes(restarted.path()));
+    FormModel restarted;
+    if (std::filesystem::exists(folder + "VARDO.INI")) loadValues(restarted, folder + "VARDO.INI");
+    JournalKeeper keeper(restarted, folder + "Vardo.journal");
+    keeper.start();
+    Journal::appendToFile(keeper.path(), keeper.journal().takePending());
+    const JournalReading journal = readJournal(testing::readBytes(keeper.path()));
     EXPECT_TRUE(journal.breaks.empty()) << journal.breaks.front().message;
-    const JournalValues journaled = replayJournal(journal.entries);
-    FormModel stored;  // the start's load
-    if (std::filesystem::exists(folder + "VARDO.INI")) loadValues(stored, folder + "VARDO.INI");
+    FormModel copy;
+    if (!keeper.finding().copy.empty()) loadValues(copy, folder + keeper.finding().copy);
     for (std::size_t i = 0; i < committedReadings; ++i) {
         const Reading& reading = kReadings[i];
-        const auto inJournal = journaled.find(reading.key);
-        // Found in the journal counts as kept for now: the start brings a lagging store up to
-        // its journal. Once it does, this can require the store itself after the restart.
-        const bool kept = stored.text(stored.findField(reading.key)) == reading.text ||
-                          (inJournal != journaled.end() && inJournal->second == reading.text);
+        const FieldId id = restarted.findField(reading.key);
+        const bool kept = restarted.text(id) == reading.text || copy.text(id) == reading.text;
         EXPECT_TRUE(kept) << reading.key << " = " << reading.text << " lost";
     }
 }

@@ -59,10 +59,12 @@ void StatusPanels::showNotice() {
         const bool alert = static_cast<Notice>(i) != Notice::Information;
         last->setStyleSheet(alert ? QStringLiteral("color: #c00000;") : QString());
         last->setText(notices_[i]);
+        last->setToolTip(notices_[i]);  // the whole sentence, where the panel cuts it
         return;
     }
     last->setStyleSheet(QString());
     last->setText(QString());
+    last->setToolTip(QString());
 }
 
 void StatusPanels::resizeEvent(QResizeEvent*) {

@@ -31,6 +31,7 @@ TEST(StatusNotices, TheMostPressingNoticeShowsAndWithdrawingOneShowsTheNext) {
         panels.post(s.kind, QString::fromUtf8(s.text));
         QLabel* last = panels.panel(kSparePanel);
         EXPECT_EQ(last->text().toStdString(), s.shown) << s.step;
+        EXPECT_EQ(last->toolTip(), last->text()) << s.step;
         EXPECT_EQ(last->styleSheet().contains(QStringLiteral("color")), s.red) << s.step;
     }
 }

@@ -4,6 +4,7 @@
 #include "ledger/numbers.h"
 #include "ledger/calendar.h"
 #include "tools/french_format.h"
+#include "tools/two_wheeler_scale.h"
 
 namespace vardo {
 namespace {
@@ -33,28 +34,51 @@ std::string rateText(int thousandths) {
     return text;
 }
 
-int bracketOf(std::int64_t distance) {
-    return distance <= kFirstBracketEnd ? 0 : distance <= kSecondBracketEnd ? 1 : 2;
+// One band of either scale: its two bracket ends and its rates.
+struct Tariff {
+    std::int64_t firstEnd, secondEnd;
+    int first, second, fixed, third;
+};
+
+Tariff carTariff(const BandRates& r) {
+    return {kFirstBracketEnd, kSecondBracketEnd, r.upTo5000, r.upTo20000, r.fixedUpTo20000,
+            r.above20000};
 }
 
-std::string bracketCaption(int bracket) {
-    static const char* const captions[] = {"jusqu'à 5 000 km", "de 5 001 à 20 000 km",
-                                           "plus de 20 000 km"};
-    return captions[bracket];
+Tariff twoWheelerTariff(int band) {
+    const TwoWheelerRates& r = twoWheelerRates(band);
+    return {kTwoWheelerFirstEnd, kTwoWheelerSecondEnd, r.upTo3000, r.upTo6000, r.fixedUpTo6000,
+            r.above6000};
 }
 
-// "12 000 × 0,357 + 1 395", in brackets and "× 1,2" for an electric car.
-std::string formula(const BandRates& rates, std::int64_t distance, bool electric) {
-    const int bracket = bracketOf(distance);
-    const int rate = bracket == 0 ? rates.upTo5000 : bracket == 1 ? rates.upTo20000 : rates.above20000;
+int bracketOf(const Tariff& tariff, std::int64_t distance) {
+    return distance <= tariff.firstEnd ? 0 : distance <= tariff.secondEnd ? 1 : 2;
+}
+
+std::string bracketCaption(const Tariff& tariff, int bracket) {
+    if (bracket == 0) return "jusqu'à " + groupedInteger(tariff.firstEnd) + " km";
+    if (bracket == 1)
+        return "de " + groupedInteger(tariff.firstEnd + 1) + " à " +
+               groupedInteger(tariff.secondEnd) + " km";
+    return "plus de " + groupedInteger(tariff.secondEnd) + " km";
+}
+
+// "12 000 × 0,357 + 1 395", in brackets and "× 1,2" for an electric vehicle.
+std::string formula(const Tariff& tariff, std::int64_t distance, bool electric) {
+    const int bracket = bracketOf(tariff, distance);
+    const int rate = bracket == 0 ? tariff.first : bracket == 1 ? tariff.second : tariff.third;
     std::string text = groupedInteger(distance) + " × " + rateText(rate);
-    if (bracket == 1) text += " + " + groupedInteger(rates.fixedUpTo20000);
+    if (bracket == 1) text += " + " + groupedInteger(tariff.fixed);
     if (electric) text = (bracket == 1 ? "(" + text + ")" : text) + " × 1,2";
     return text;
 }
 
-// The horsepower band of aledChevaux, or the sentence that says why there is none.
-std::optional<int> bandOf(const FormModel& form, std::string& sentence) {
+const char* kindNoun(VehicleKind kind) {
+    return kind == VehicleKind::Car ? "voitures" : kind == VehicleKind::Motorcycle ? "motos" : "cyclomoteurs";
+}
+
+// The horsepower of aledChevaux, or the sentence that says why there is none.
+std::optional<int> horsepowerOf(const FormModel& form, std::string& sentence) {
     const std::string& text = form.text(headerField(Header::Chevaux));
     if (text.empty() || text == "0") {
         sentence = "La puissance fiscale (Chevaux) n'est pas renseignée";
@@ -62,7 +86,7 @@ std::optional<int> bandOf(const FormModel& form, std::string& sentence) {
     }
     try {
         const std::int32_t horsepower = readFigure(text);
-        if (horsepower >= 1) return horsepowerBand(horsepower);
+        if (horsepower >= 1) return horsepower;
     } catch (const Error&) {
     }
     sentence = "La puissance fiscale (Chevaux) « " + text + " » n'est pas un nombre de chevaux";
@@ -79,16 +103,16 @@ std::optional<std::int64_t> distanceOf(const DerivedYear& figures, std::string& 
 
 // The heading, and the sentence saying which scale applies when it is not the year's own.
 // Returns why there is no amount when no scale applies, or nothing.
-std::string describeScale(std::optional<int> year, const YearScale* scale,
+std::string describeScale(std::optional<int> year, const YearScale* scale, VehicleKind kind,
                           std::vector<std::string>& lines) {
     const std::string latest = std::to_string(fiscalScales().back().year);
     if (!scale) {
-        lines.push_back("Barème kilométrique des voitures");
+        lines.push_back(std::string("Barème kilométrique des ") + kindNoun(kind));
         return "Aucun barème n'est connu pour l'année comptable " + std::to_string(*year) +
                " (Vardo a ceux des années " + std::to_string(fiscalScales().front().year) +
                " à " + latest + ")";
     }
-    lines.push_back("Barème kilométrique " + std::to_string(scale->year) + " des voitures");
+    lines.push_back("Barème kilométrique " + std::to_string(scale->year) + " des " + kindNoun(kind));
     if (!year) {
         lines.push_back("L'année comptable n'est pas renseignée : le barème le plus récent (" +
                         latest + ") est appliqué.");
@@ -125,44 +149,59 @@ const YearScale* scaleFor(std::optional<int> year) {
 
 std::int64_t allowanceCents(const YearScale& scale, int band, std::int64_t distance,
                             bool electric) {
-    const BandRates& rates = scale.bands[static_cast<std::size_t>(band)];
-    const int bracket = bracketOf(distance);
+    const Tariff tariff = carTariff(scale.bands[static_cast<std::size_t>(band)]);
+    const int bracket = bracketOf(tariff, distance);
     std::int64_t thousandths = 0;
-    if (bracket == 0) thousandths = distance * rates.upTo5000;
-    if (bracket == 1) thousandths = distance * rates.upTo20000 + rates.fixedUpTo20000 * 1000LL;
-    if (bracket == 2) thousandths = distance * rates.above20000;
+    if (bracket == 0) thousandths = distance * tariff.first;
+    if (bracket == 1) thousandths = distance * tariff.second + tariff.fixed * 1000LL;
+    if (bracket == 2) thousandths = distance * tariff.third;
     // In ten-thousandths of a euro, so that the 20 % of an electric car stays exact.
     const std::int64_t tenThousandths = thousandths * (electric ? 12 : 10);
     return (tenThousandths + 50) / 100;
 }
 
-Allowance mileageAllowance(const FormModel& form, const DerivedYear& figures, bool electric) {
+Allowance mileageAllowance(const FormModel& form, const DerivedYear& figures, bool electric,
+                           VehicleKind kind) {
     Allowance result;
     const std::optional<int> year = accountingYear(form);
     const YearScale* scale = scaleFor(year);
     result.scaleYear = scale ? scale->year : 0;
     result.electric = electric;
     auto& lines = result.lines;
-    std::string sentence = describeScale(year, scale, lines);
+    std::string sentence = describeScale(year, scale, kind, lines);
     std::string bandSentence;
-    const std::optional<int> band = bandOf(form, bandSentence);
+    // A moped's scale has one band: its horsepower is not asked for.
+    const std::optional<int> horsepower =
+        kind == VehicleKind::Moped ? std::optional<int>(0) : horsepowerOf(form, bandSentence);
     if (sentence.empty()) sentence = bandSentence;
-    if (band) lines.push_back("Puissance fiscale : " + bandCaption(*band));
+    std::optional<int> band;
+    std::optional<Tariff> tariff;
+    if (horsepower && kind == VehicleKind::Car) {
+        band = horsepowerBand(*horsepower);
+        lines.push_back("Puissance fiscale : " + bandCaption(*band));
+        // Every car scale has the same brackets: the latest names them when none applies.
+        tariff = carTariff((scale ? *scale : fiscalScales().back()).bands[static_cast<std::size_t>(*band)]);
+    } else if (horsepower) {
+        band = twoWheelerBand(kind, *horsepower);
+        lines.push_back("Catégorie : " + twoWheelerBandCaption(*band));
+        tariff = twoWheelerTariff(*band);
+    }
     std::string distanceSentence;
     const std::optional<std::int64_t> distance = distanceOf(figures, distanceSentence);
     if (sentence.empty()) sentence = distanceSentence;
     if (distance) {
         lines.push_back("Kilomètres professionnels : " + groupedInteger(*distance) + " km");
-        lines.push_back("Tranche : " + bracketCaption(bracketOf(*distance)));
+        if (tariff)
+            lines.push_back("Tranche : " + bracketCaption(*tariff, bracketOf(*tariff, *distance)));
     }
     lines.push_back(std::string("Véhicule électrique : ") + (electric ? "oui, +20 %" : "non"));
     if (!scale || !band || !distance) {
         lines.push_back(sentence + kCannotCompute);
         return result;
     }
-    const BandRates& rates = scale->bands[static_cast<std::size_t>(*band)];
-    result.cents = allowanceCents(*scale, *band, *distance, electric);
-    lines.push_back("Formule : " + formula(rates, *distance, electric) + " = " +
+    result.cents = kind == VehicleKind::Car ? allowanceCents(*scale, *band, *distance, electric)
+                                            : twoWheelerCents(*band, *distance, electric);
+    lines.push_back("Formule : " + formula(*tariff, *distance, electric) + " = " +
                     euros(*result.cents));
     lines.push_back("Indemnités kilométriques : " + euros(*result.cents));
     return result;

@@ -10,6 +10,7 @@
 
 #include "ledger/form_model.h"
 #include "ledger/year_derivation.h"
+#include "tools/vehicle_kind.h"
 
 namespace vardo {
 
@@ -52,8 +53,11 @@ struct Allowance {
 // The allowance for the year's professional kilometres as derived from its readings (never
 // the text written in TotPro), under the scale of the accounting year, with aledChevaux's
 // band; an electric car gets 20 % more. A year after the latest scale uses that scale and says
-// so; a year before the first has no amount, and a sentence says why.
-Allowance mileageAllowance(const FormModel& form, const DerivedYear& figures, bool electric);
+// so; a year before the first has no amount, and a sentence says why. A motorcycle or a moped
+// is priced by the two-wheeler scale (tools/two_wheeler_scale.h) under the same rule of years;
+// a moped needs no horsepower.
+Allowance mileageAllowance(const FormModel& form, const DerivedYear& figures, bool electric,
+                           VehicleKind kind = VehicleKind::Car);
 
 // The amount in cents (rounded half up) of d km in a band; d must not be negative.
 std::int64_t allowanceCents(const YearScale& scale, int band, std::int64_t distance, bool electric);

@@ -238,5 +238,55 @@ TEST(MileageAllowance, AccountingYearMissing) {
               "L'année comptable n'est pas renseignée : le barème le plus récent (2025) est appliqué.");
 }
 
+// Two-wheelers, on both sides of each band edge (2/3 and 5/6 CV) and bracket edge, electric or
+// not, from the typed horsepower and kind to the amount; a moped ignores its horsepower.
+TEST(TwoWheelerScale, BandsAndBracketsAtEveryEdge) {
+    const std::int64_t distances[] = {3000, 3001, 6000, 6001};
+    const struct {
+        VehicleKind kind;
+        const char* horsepower;
+        const char* category;
+        std::int64_t cents[4], electricCents[4];
+    } rows[] = {
+        {VehicleKind::Motorcycle, "2", "moto de 1 ou 2 CV", {118500, 118810, 148500, 148825}, {142200, 142572, 178200, 178590}},
+        {VehicleKind::Motorcycle, "3", "moto de 3, 4 ou 5 CV", {140400, 140408, 165000, 165028}, {168480, 168490, 198000, 198033}},
+        {VehicleKind::Motorcycle, "5", "moto de 3, 4 ou 5 CV", {140400, 140408, 165000, 165028}, {168480, 168490, 198000, 198033}},
+        {VehicleKind::Motorcycle, "6", "moto de plus de 5 CV", {181800, 182008, 205700, 205834}, {218160, 218409, 246840, 247001}},
+        {VehicleKind::Moped, "", "cyclomoteur (50 cm³ et moins)", {94500, 94808, 118500, 118820}, {113400, 113769, 142200, 142584}},
+    };
+    for (const auto& row : rows)
+        for (int d = 0; d < 4; ++d)
+            for (const bool electric : {false, true}) {
+                FormModel form;
+                const Allowance allowance = mileageAllowance(
+                    header(form, "2024", row.horsepower), yearFigures(distances[d]), electric, row.kind);
+                const std::string name = std::string(row.category) + " " +
+                                         std::to_string(distances[d]) + (electric ? " km électrique" : " km");
+                EXPECT_EQ(allowance.cents, (electric ? row.electricCents : row.cents)[d]) << name;
+                EXPECT_EQ(allowance.lines.at(1), std::string("Catégorie : ") + row.category) << name;
+            }
+}
+
+TEST(TwoWheelerScale, LinesOfAMotorcycleInAYearWithoutItsOwnScale) {
+    FormModel form;
+    const Allowance allowance = mileageAllowance(header(form, "2026", "4"), yearFigures(4500),
+                                                 true, VehicleKind::Motorcycle);
+    EXPECT_EQ(allowance.lines, (std::vector<std::string>{
+                                   "Barème kilométrique 2025 des motos",
+                                   "Le barème de l'année comptable 2026 n'est pas encore publié : "
+                                   "le plus récent (2025) est appliqué.",
+                                   "Catégorie : moto de 3, 4 ou 5 CV",
+                                   "Kilomètres professionnels : 4 500 km",
+                                   "Tranche : de 3 001 à 6 000 km",
+                                   "Véhicule électrique : oui, +20 %",
+                                   "Formule : (4 500 × 0,082 + 1 158) × 1,2 = 1 832,40 €",
+                                   "Indemnités kilométriques : 1 832,40 €",
+                               }));
+    const Allowance before = mileageAllowance(header(form, "2021", ""), yearFigures(100), false,
+                                              VehicleKind::Moped);
+    EXPECT_EQ(before.lines.front(), "Barème kilométrique des cyclomoteurs");
+    EXPECT_FALSE(before.cents);
+}
+
 }  // namespace
 }  // namespace vardo

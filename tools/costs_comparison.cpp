@@ -83,9 +83,9 @@ std::optional<std::int64_t> professionalShare(const DerivedYear& figures, std::i
 }
 
 CostsComparison compareCosts(const FormModel& form, const DerivedYear& figures,
-                             std::int64_t costsCents, bool electric) {
+                             std::int64_t costsCents, bool electric, VehicleKind kind) {
     CostsComparison result;
-    result.allowance = mileageAllowance(form, figures, electric);
+    result.allowance = mileageAllowance(form, figures, electric, kind);
     result.shareCents = professionalShare(figures, costsCents);
     auto& lines = result.lines;
     lines.push_back("Frais réels de l'année : " + euros(costsCents));

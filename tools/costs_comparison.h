@@ -37,6 +37,7 @@ std::optional<std::int64_t> professionalShare(const DerivedYear& figures, std::i
 // much (or why there is nothing to compare) and the reminder that the choice is the user's.
 // The figures are the year's derivation; the form gives the header (year, horsepower).
 CostsComparison compareCosts(const FormModel& form, const DerivedYear& figures,
-                             std::int64_t costsCents, bool electric);
+                             std::int64_t costsCents, bool electric,
+                             VehicleKind kind = VehicleKind::Car);
 
 }  // namespace vardo

@@ -26,6 +26,10 @@ std::string readVehicleKind(const std::string& programFolder, int year) {
     return kind.empty() ? std::string(kCarKind) : kind;
 }
 
+VehicleKind readYearVehicleKind(const std::string& programFolder, int year) {
+    return vehicleKindNamed(readVehicleKind(programFolder, year)).value_or(VehicleKind::Car);
+}
+
 std::optional<std::int64_t> readCosts(const std::string& programFolder, int year) {
     try {
         return readEuros(readYearOption(programFolder, year, kCostsKey));
@@ -36,6 +40,10 @@ std::optional<std::int64_t> readCosts(const std::string& programFolder, int year
 
 void writeElectric(const std::string& programFolder, int year, bool electric) {
     writeYearOption(programFolder, year, kElectricKey, electric ? "1" : "0");
+}
+
+void writeVehicleKind(const std::string& programFolder, int year, VehicleKind kind) {
+    writeYearOption(programFolder, year, kVehicleKindKey, std::string(vehicleKindName(kind)));
 }
 
 void writeExportFolder(const std::string& programFolder, const std::string& folder) {

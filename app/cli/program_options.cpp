@@ -75,6 +75,14 @@ constexpr std::array kOptions{
                       .exitCodes = "0 : la comparaison est faite ; 1 : un des deux montants "
                                    "manque ; 2 : une erreur",
                       .modifies = "--bareme"},
+    CommandLineOption{.name = kVehicleKindOption,
+                      .argument = OptionArgument::Required,
+                      .argumentName = "TYPE",
+                      .description = "avec --bareme : le barème de ce type de véhicule (voiture, "
+                                     "moto ou cyclomoteur) au lieu de celui de l'année",
+                      .exitCodes = "0 : le montant est calculé ; 1 : aucun montant ; 2 : une "
+                                   "erreur",
+                      .modifies = "--bareme"},
     CommandLineOption{.name = "--graphique",
                       .argument = OptionArgument::Required,
                       .argumentName = "FICHIER",

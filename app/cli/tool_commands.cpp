@@ -69,6 +69,13 @@ int monthArgument(const std::string& text) {
     throw Error("Le mois « " + text + " » n'existe pas : donnez son numéro, de 1 à 12");
 }
 
+// "--vehicule moto".
+VehicleKind vehicleKindArgument(const std::string& text) {
+    if (const std::optional<VehicleKind> kind = vehicleKindNamed(text)) return *kind;
+    throw Error("Le type de véhicule « " + text +
+                " » n'existe pas : donnez voiture, moto ou cyclomoteur");
+}
+
 }  // namespace
 
 int checkReadingsCommand(const Invocation& call) {
@@ -114,16 +121,20 @@ int exportCsvCommand(const Invocation& call) {
 int allowanceCommand(const Invocation& call) {
     const std::string& folder = call.places.files.path;
     const auto costs = call.line.modifiers.find(kCostsOption);
+    const auto kindOption = call.line.modifiers.find(kVehicleKindOption);
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
         const DerivedYear figures = deriveStoredYear(form);
         const bool electric = readElectric(folder, figures.year);
+        const VehicleKind kind = kindOption == call.line.modifiers.end()
+                                     ? readYearVehicleKind(folder, figures.year)
+                                     : vehicleKindArgument(kindOption->second);
         if (costs != call.line.modifiers.end()) {
             const CostsComparison result =
-                compareCosts(form, figures, readEuros(costs->second), electric);
+                compareCosts(form, figures, readEuros(costs->second), electric, kind);
             for (const std::string& line : result.lines) call.out << line << '\n';
             return result.complete() ? 0 : kToolFound;
         }
-        const Allowance result = mileageAllowance(form, figures, electric);
+        const Allowance result = mileageAllowance(form, figures, electric, kind);
         for (const std::string& line : result.lines) call.out << line << '\n';
         return result.cents ? 0 : kToolFound;
     });

@@ -13,7 +13,8 @@ namespace vardo::app {
 int checkReadingsCommand(const Invocation& call);
 // "--export-csv FICHIER": the accountant's CSV.
 int exportCsvCommand(const Invocation& call);
-// "--bareme": the mileage allowance; with "--frais MONTANT", against the year's real costs.
+// "--bareme": the mileage allowance; with "--frais MONTANT", against the year's real costs;
+// "--vehicule voiture|moto|cyclomoteur" prices another kind than the year's option.
 int allowanceCommand(const Invocation& call);
 // "--graphique FICHIER": the chart of the year as a PNG or SVG image, drawn without a display.
 int chartCommand(const Invocation& call);
@@ -26,6 +27,7 @@ int pdfCommand(const Invocation& call);
 int verifyJournalCommand(const Invocation& call);
 
 inline constexpr std::string_view kCostsOption = "--frais";
+inline constexpr std::string_view kVehicleKindOption = "--vehicule";
 inline constexpr std::string_view kFingerprintOption = "--empreinte";
 inline constexpr std::string_view kMonthOption = "--mois";
 

@@ -1,6 +1,8 @@
 #include "app/tools/allowance_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +23,8 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
       programFolder_(std::move(programFolder)),
       lines_(new QLabel(this)),
       amount_(new QLabel(this)),
-      electric_(new QCheckBox(QStringLiteral("Véhicule électrique (+20 %)"), this)) {
+      electric_(new QCheckBox(QStringLiteral("Véhicule électrique (+20 %)"), this)),
+      kind_(new QComboBox(this)) {
     setObjectName(QStringLiteral("AllowanceDialog"));
     setWindowTitle(QStringLiteral("Indemnités kilométriques"));
     setModal(true);
@@ -33,10 +36,17 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
     amount_->setFont(bold);
     electric_->setObjectName(QStringLiteral("electric"));
     electric_->setChecked(readElectric(programFolder_, figures_.year));
+    kind_->setObjectName(QStringLiteral("kind"));
+    // In the order of VehicleKind: the index is the kind.
+    kind_->addItems({QStringLiteral("Voiture"), QStringLiteral("Moto"), QStringLiteral("Cyclomoteur")});
+    kind_->setCurrentIndex(static_cast<int>(readYearVehicleKind(programFolder_, figures_.year)));
+    auto* kindRow = new QFormLayout;
+    kindRow->addRow(QStringLiteral("&Type de véhicule :"), kind_);
 
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setDefault(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kindRow);
     layout->addWidget(lines_);
     layout->addWidget(amount_);
     layout->addSpacing(8);
@@ -46,6 +56,7 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
     lines_->setWordWrap(true);
 
     connect(electric_, &QCheckBox::toggled, this, &AllowanceDialog::electricToggled);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &AllowanceDialog::kindChosen);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
     fitOnScreen(this, sizeHint());
@@ -58,7 +69,8 @@ QString AllowanceDialog::shownText() const {
 
 // The last line is the amount, or the sentence that replaces it.
 void AllowanceDialog::refresh() {
-    const Allowance allowance = mileageAllowance(form_, figures_, electric_->isChecked());
+    const Allowance allowance = mileageAllowance(form_, figures_, electric_->isChecked(),
+                                                 static_cast<VehicleKind>(kind_->currentIndex()));
     QStringList lines;
     for (const std::string& line : allowance.lines) lines << QString::fromStdString(line);
     amount_->setText(lines.takeLast());
@@ -68,6 +80,11 @@ void AllowanceDialog::refresh() {
 void AllowanceDialog::electricToggled(bool on) {
     refresh();
     guarded([&] { writeElectric(programFolder_, figures_.year, on); });
+}
+
+void AllowanceDialog::kindChosen(int index) {
+    refresh();
+    guarded([&] { writeVehicleKind(programFolder_, figures_.year, static_cast<VehicleKind>(index)); });
 }
 
 }  // namespace vardo::app

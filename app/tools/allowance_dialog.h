@@ -1,12 +1,14 @@
 #pragma once
-// "Indemnités kilométriques": the allowance of the year's professional kilometres, with the check
-// box of an electric car, whose state the options file keeps.
+// "Indemnités kilométriques": the allowance of the year's professional kilometres, with the
+// vehicle's kind (car, motorcycle, moped) and the check box of an electric vehicle, which the
+// options file keeps with the year.
 #include <QDialog>
 
 #include "ledger/form_model.h"
 #include "ledger/year_derivation.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace vardo::app {
@@ -19,11 +21,13 @@ public:
                     QWidget* parent);
 
     QCheckBox* electric() const { return electric_; }
+    QComboBox* kind() const { return kind_; }
     QString shownText() const;
 
 private:
     void refresh();
     void electricToggled(bool on);
+    void kindChosen(int index);
 
     const FormModel& form_;
     DerivedYear figures_;
@@ -31,6 +35,7 @@ private:
     QLabel* lines_;
     QLabel* amount_;
     QCheckBox* electric_;
+    QComboBox* kind_;
 };
 
 }  // namespace vardo::app

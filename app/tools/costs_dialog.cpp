@@ -28,6 +28,7 @@ CostsDialog::CostsDialog(const FormModel& form, DerivedYear figures, std::string
       figures_(std::move(figures)),
       filesFolder_(std::move(filesFolder)),
       electric_(readElectric(filesFolder_, figures_.year)),
+      kind_(readYearVehicleKind(filesFolder_, figures_.year)),
       costs_(new QLineEdit(this)),
       comparison_(new QLabel(this)) {
     setObjectName(QStringLiteral("CostsDialog"));
@@ -114,7 +115,7 @@ void CostsDialog::refresh() {
     } else {
         try {
             const std::int64_t cents = readEuros(typed);
-            for (const std::string& line : compareCosts(form_, figures_, cents, electric_).lines)
+            for (const std::string& line : compareCosts(form_, figures_, cents, electric_, kind_).lines)
                 lines << QString::fromStdString(line);
         } catch (const Error& error) {
             lines << QString::fromStdString(errorBoxText(error.what()));

@@ -7,6 +7,7 @@
 
 #include "ledger/form_model.h"
 #include "ledger/year_derivation.h"
+#include "tools/vehicle_kind.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,7 @@ private:
     DerivedYear figures_;
     std::string filesFolder_;
     bool electric_;
+    VehicleKind kind_;
     QLineEdit* costs_;
     QLabel* comparison_;
     bool sideBySide_ = true;

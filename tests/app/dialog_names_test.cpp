@@ -80,7 +80,7 @@ TEST_F(DialogNames, EveryListImageAndFieldOfEveryDialogIsNamed) {
                  {Anomaly{0, 3, {morningField(0, 3)}, "le relevé est plus petit que la veille"}},
                  nullptr);
          }},
-        {"indemnités (des textes et une case)", 0, [&] { return new AllowanceDialog(form, window->figures(), folder(), nullptr); }},
+        {"indemnités (son type de véhicule)", 1, [&] { return new AllowanceDialog(form, window->figures(), folder(), nullptr); }},
         {"frais", 1, [&] { return new CostsDialog(form, window->figures(), folder(), nullptr); }},
         {"journal des saisies (sa liste et son mois)", 2,
          [] {

@@ -81,11 +81,12 @@ TEST(OptionDocuments, TheReadmeListsEveryOptionOfTheTableAndNoOther) {
     const std::string readme = readSource("README.md");
     ASSERT_FALSE(readme.empty()) << "README.md not found";
     EXPECT_EQ(namesIn(readme, "vardo "), tableNames(false));
-    // "--frais" beside "--bareme", "--empreinte" beside "--verifier", "--mois" beside "--pdf"
+    // "--frais" and "--vehicule" beside "--bareme", "--empreinte" beside "--verifier", "--mois"
+    // beside "--pdf"
     std::set<std::string> modifiers;
     for (const CommandLineOption& option : programOptions())
         if (!option.modifies.empty()) modifiers.emplace(option.name);
-    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--empreinte", "--mois"}));
+    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--vehicule", "--empreinte", "--mois"}));
     EXPECT_EQ(namesIn(readme, "vardo --[a-z-]* (?:[A-Z]+ )?"), modifiers);
     for (const CommandLineOption& option : programOptions()) {
         const auto at = readme.find("vardo " + calledForm(option));

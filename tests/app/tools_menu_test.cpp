@@ -1,5 +1,5 @@
 // The "&Outils" menu in a real window: its place in the bar, the exit of the focused field run
-// first, the check's jump to a field, the export, and the electric check box kept in the options.
+// first, the check's jump to a field, the export, and the allowance's choices kept in the options.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTreeWidget>
@@ -15,6 +15,7 @@
 #include "app/window/year_saver.h"
 #include "app/tools/reading_check_dialog.h"
 #include "app/tools/tools_menu.h"
+#include "tools/tool_options.h"
 #include "window_fixture.h"
 
 namespace vardo::app::testing {
@@ -222,6 +223,31 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     EXPECT_TRUE(options.contains("[Default]\r\nMois=1000000000000\r\n")) << options.toStdString();
 }
 
+// The vehicle's kind prices the allowance at once, and comes back for its year only.
+TEST_F(ToolsMenuTest, TheVehicleKindIsKeptForItsYear) {
+    open();
+    FormModel& form = window->form();
+    form.setText(form.findField("aledChevaux"), "6");
+    for (auto [name, reading] : {std::pair{"JanvKMIn", "10000"}, {"JanvM01", "10000"},
+                                 {"JanvS01", "11000"}})  // 1000 km for work
+        form.setText(form.findField(name), reading);
+    QString shown, reopened;
+    choose("IndemnitesKm", [&](QWidget* dialog) {
+        auto* allowance = qobject_cast<AllowanceDialog*>(dialog);
+        ASSERT_NE(allowance, nullptr);
+        EXPECT_EQ(allowance->kind()->currentText(), "Voiture");
+        allowance->kind()->setCurrentText(QStringLiteral("Moto"));
+        shown = allowance->shownText();
+    });
+    choose("IndemnitesKm", [&](QWidget* dialog) {
+        reopened = qobject_cast<AllowanceDialog*>(dialog)->kind()->currentText();
+    });
+    EXPECT_TRUE(shown.startsWith("Barème kilométrique 2025 des motos")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Indemnités kilométriques : 606,00 €")) << shown.toStdString();
+    EXPECT_EQ(reopened, "Moto");
+    EXPECT_EQ(readVehicleKind(folder(), 2026), "moto");
+    EXPECT_EQ(readVehicleKind(folder(), 2027), "voiture");
+}
 
 // Every tool's dialog opens whole on the screen, its "Fermer" button in sight.
 TEST_F(ToolsMenuTest, EveryDialogOpensWholeOnTheScreen) {

@@ -61,7 +61,7 @@ std::string accountantCsvName(const FormModel& form) {
 }
 
 std::vector<Row> accountantCsvRows(const FormModel& form, bool electric,
-                                   const std::optional<JournalWitness>& journal) {
+                                   const std::optional<JournalWitness>& journal, VehicleKind kind) {
     const std::optional<int> year = accountingYear(form);
     if (!year) {
         throw Error("L'année comptable « " + form.text(headerField(Header::Comptabilite)) +
@@ -87,10 +87,13 @@ std::vector<Row> accountantCsvRows(const FormModel& form, bool electric,
     rows.push_back({"Km personnels", derived.personal});
     rows.push_back({"Coefficient professionnel", percentage(derived.coefPro)});
     rows.push_back({"Coefficient personnel", percentage(derived.coefPerso)});
-    const Allowance allowance = mileageAllowance(form, derived, electric);
+    const Allowance allowance = mileageAllowance(form, derived, electric, kind);
     if (allowance.cents) {
         rows.push_back({});
         rows.push_back({"Barème kilométrique", std::to_string(allowance.scaleYear)});
+        // Named for a two-wheeler only: a car's file stays as it always was.
+        if (kind != VehicleKind::Car)
+            rows.push_back({"Type de véhicule", std::string(vehicleKindName(kind))});
         rows.push_back({"Véhicule électrique", allowance.electric ? "oui" : "non"});
         rows.push_back({"Indemnités kilométriques (€)",
                         twoDecimals(static_cast<long double>(*allowance.cents) / 100)});
@@ -136,9 +139,9 @@ std::string csvField(std::string_view text) {
 }
 
 std::string accountantCsv(const FormModel& form, bool electric,
-                          const std::optional<JournalWitness>& journal) {
+                          const std::optional<JournalWitness>& journal, VehicleKind kind) {
     std::string bytes = "\xEF\xBB\xBF";
-    for (const Row& row : accountantCsvRows(form, electric, journal)) {
+    for (const Row& row : accountantCsvRows(form, electric, journal, kind)) {
         // Every cell, whatever its source (the header, the journal's dates), as text or number.
         for (std::size_t i = 0; i < row.size(); ++i)
             bytes += (i ? ";" : "") + csvField(spreadsheetText(row[i]));
@@ -148,8 +151,8 @@ std::string accountantCsv(const FormModel& form, bool electric,
 }
 
 void writeAccountantCsv(const FormModel& form, bool electric, const std::string& fileName,
-                        const std::optional<JournalWitness>& journal) {
-    const std::string bytes = accountantCsv(form, electric, journal);
+                        const std::optional<JournalWitness>& journal, VehicleKind kind) {
+    const std::string bytes = accountantCsv(form, electric, journal, kind);
     try {
         writeFileAtomically(fileName, bytes);
     } catch (const std::system_error&) {

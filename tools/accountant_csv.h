@@ -25,7 +25,8 @@ std::string accountantCsvName(const FormModel& form);
 // journal still passes through it. Throws Error on a figure that is not a whole number.
 std::vector<std::vector<std::string>> accountantCsvRows(
     const FormModel& form, bool electric,
-    const std::optional<JournalWitness>& journal = std::nullopt);
+    const std::optional<JournalWitness>& journal = std::nullopt,
+    VehicleKind kind = VehicleKind::Car);
 
 // A cell as a spreadsheet must show it, as text and never as a formula: one starting with "=",
 // "+", "-", "@", a tab or a carriage return gets an apostrophe before it, unless it is a plain
@@ -37,10 +38,12 @@ std::string csvField(std::string_view text);
 
 // The file's bytes; every cell goes through spreadsheetText.
 std::string accountantCsv(const FormModel& form, bool electric,
-                          const std::optional<JournalWitness>& journal = std::nullopt);
+                          const std::optional<JournalWitness>& journal = std::nullopt,
+                          VehicleKind kind = VehicleKind::Car);
 
 // Writes the file, whole or not at all; throws Error("Impossible d'écrire dans %s").
 void writeAccountantCsv(const FormModel& form, bool electric, const std::string& fileName,
-                        const std::optional<JournalWitness>& journal = std::nullopt);
+                        const std::optional<JournalWitness>& journal = std::nullopt,
+                        VehicleKind kind = VehicleKind::Car);
 
 }  // namespace vardo

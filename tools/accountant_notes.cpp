@@ -9,7 +9,9 @@ namespace vardo {
 DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
                               const std::string& folder) {
     DocumentNotes notes;
-    notes.allowance = mileageAllowance(form, figures, readElectric(folder, figures.year)).lines;
+    notes.allowance = mileageAllowance(form, figures, readElectric(folder, figures.year),
+                                       readYearVehicleKind(folder, figures.year))
+                          .lines;
     if (const std::optional<JournalWitness> journal = journalWitness(folder)) {
         notes.journal = "Empreinte du journal : " + journal->fingerprint + " (" +
                         typedCount(journal->typed) + ", " + journal->when + ")";

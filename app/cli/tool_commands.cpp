@@ -113,7 +113,9 @@ int verifyJournalCommand(const Invocation& call) {
 int exportCsvCommand(const Invocation& call) {
     const std::string& folder = call.places.files.path;
     return runOnStoredYear(call, folder, [&](const FormModel& form) {
-        writeAccountantCsv(form, readElectric(folder, storedCalendarYear(form)), *call.line.argument, journalWitness(folder));
+        const int year = storedCalendarYear(form);
+        writeAccountantCsv(form, readElectric(folder, year), *call.line.argument,
+                           journalWitness(folder), readYearVehicleKind(folder, year));
         return 0;
     });
 }

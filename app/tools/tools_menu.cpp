@@ -83,7 +83,8 @@ void ToolsMenu::exportForAccountant() {
                                         : askExportFileName(parent, suggested);
     if (name.isEmpty()) return;
     host_.saveNow();
-    writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(), journalWitness(folder));
+    writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(),
+                       journalWitness(folder), readYearVehicleKind(folder, host_.calendarYear()));
     host_.notify(csvWrittenNotice(QDir::toNativeSeparators(name)));
     guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
 }

@@ -36,6 +36,14 @@ protected:
         settle();
     }
 
+    void typeAThousandWorkKmAt6Cv() {
+        FormModel& form = window->form();
+        form.setText(form.findField("aledChevaux"), "6");
+        for (auto [name, reading] : {std::pair{"JanvKMIn", "10000"}, {"JanvM01", "10000"},
+                                     {"JanvS01", "11000"}})  // 1000 km for work
+            form.setText(form.findField(name), reading);
+    }
+
     // 5 March's evening below its morning: the check's only line names that box.
     void typeAMarchEveningGoingBack() {
         FormModel& form = window->form();
@@ -202,11 +210,7 @@ TEST_F(ToolsMenuTest, ExportWritesTheFileAndRemembersItsFolder) {
 
 TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
     open();
-    FormModel& form = window->form();
-    form.setText(form.findField("aledChevaux"), "6");
-    for (auto [name, reading] : {std::pair{"JanvKMIn", "10000"}, {"JanvM01", "10000"},
-                                 {"JanvS01", "11000"}})  // 1000 km for work
-        form.setText(form.findField(name), reading);
+    typeAThousandWorkKmAt6Cv();
     QString before, after;
     choose("IndemnitesKm", [&](QWidget* dialog) {
         auto* allowance = qobject_cast<AllowanceDialog*>(dialog);
@@ -226,11 +230,7 @@ TEST_F(ToolsMenuTest, TheElectricBoxIsKeptThroughTheClose) {
 // The vehicle's kind prices the allowance at once, and comes back for its year only.
 TEST_F(ToolsMenuTest, TheVehicleKindIsKeptForItsYear) {
     open();
-    FormModel& form = window->form();
-    form.setText(form.findField("aledChevaux"), "6");
-    for (auto [name, reading] : {std::pair{"JanvKMIn", "10000"}, {"JanvM01", "10000"},
-                                 {"JanvS01", "11000"}})  // 1000 km for work
-        form.setText(form.findField(name), reading);
+    typeAThousandWorkKmAt6Cv();
     QString shown, reopened;
     choose("IndemnitesKm", [&](QWidget* dialog) {
         auto* allowance = qobject_cast<AllowanceDialog*>(dialog);

@@ -100,9 +100,6 @@ def listen(args, display, bus, debug_file):
     env = {"DBUS_SESSION_BUS_ADDRESS": bus.address, "QT_ACCESSIBILITY": "1",
            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
     with Program(display, args.installed, extra_env=env) as program:
-        program.start()
-        program.focus()
-
         pokes = []
 
         def said(text):
@@ -118,7 +115,21 @@ def listen(args, display, bus, debug_file):
         # Keys pressed while Orca still takes in the window's activation are lost on it: the
         # window's title, then its first box, read first. Orca walks the whole window (hundreds of
         # boxes) before it speaks: on a loaded machine that has taken more than 30 s.
-        wait_until(lambda: said(MAIN_TITLE), 90, f"Orca reading the window; it said {spoken(debug_file)}")
+        # Orca has been seen, on a loaded machine, to miss the activation of a window that came up
+        # while it was still settling, and then to say nothing of it for minutes: the window is
+        # opened again, and its new activation is read.
+        for attempt in range(1, 4):
+            program.start()
+            program.focus()
+            try:
+                wait_until(lambda: said(MAIN_TITLE), 30,
+                           f"Orca reading the window; it said {spoken(debug_file)}")
+                break
+            except AssertionError:
+                if attempt == 3:
+                    raise
+                print("Orca did not read the window's activation: the window is opened again")
+                program.close_with_alt_f4()
         wait_until(lambda: said(BOX_FIRST_READ), 60, f"Orca reading the first box; it said {spoken(debug_file)}")
         heard_in_order = expected_order()
         for text in heard_in_order[1:]:

@@ -2,10 +2,12 @@
 // changed behind its back, the correction button and the new year; after each, the check finds
 // the journal whole and the stored year the one it builds.
 #include <QPushButton>
+#include <map>
 
 #include "app/window/year_saver.h"
 #include "persist/journal_chain.h"
 #include "tools/journal_check.h"
+#include "tools/tool_options.h"
 #include "window_fixture.h"
 
 namespace vardo::app::testing {
@@ -99,6 +101,54 @@ TEST_F(JournalWindow, NewYearArchivesTheJournalBesideTheYear) {
     EXPECT_EQ(fresh.front().sequence, 1);
     const JournalReading old = readJournal(readFile("VARDO_2026.journal").toStdString());
     EXPECT_EQ(fresh.front().previous, old.fingerprint());
+    expectTheCheckHolds();
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+
+// "Oui, en reprenant le véhicule": the vehicle and the next accounting year stay, last year's
+// final reading opens January, and the next start finds them stored, the journal whole.
+TEST_F(JournalWindow, NewYearContinuingTheVehicleIsStoredAndJournaled) {
+    writeFile("VARDO.INI", "[frmVardo]\r\naledVehicule=Clio\r\naledAnnee=2019\r\n"
+                           "aledChevaux=5\r\naledComptabilite=2025\r\n");
+    adjustSetup = [this](WindowSetup& setup) {
+        setup.newYearQuestion = [this](QWidget*, const QString& text) {
+            questions.push_back(text);
+            return NewYearAnswer::ContinueVehicle;
+        };
+    };
+    writeElectric(folder(), 2025, true);
+    open();
+    typeFirstDay("10000", "10010", "10100");
+    window->menuItem("Nouvelleanne1")->trigger();
+    settle();
+    EXPECT_EQ(focus(), edit("JanvM01")) << "the next reading";
+    EXPECT_TRUE(readOnly("JanvKMIn")) << "locked as a typed initial reading";
+    window->close();
+    window.reset();
+
+    open();
+    const std::vector<std::pair<const char*, const char*>> stored{
+        {"aledVehicule", "Clio"}, {"aledAnnee", "2019"}, {"aledChevaux", "5"},
+        {"aledComptabilite", "2026"}, {"JanvKMIn", "10100"}, {"DebAnnee", "10100"},
+        {"JanvM01", "0"}, {"JanvS01", "0"}};
+    for (const auto& [name, expected] : stored) EXPECT_EQ(model(name), expected) << name;
+    EXPECT_FALSE(readElectric(folder(), window->calendarYear())) << "2025's options stay there";
+    EXPECT_TRUE(readElectric(folder(), 2025));
+    window->close();
+    EXPECT_TRUE(readFile("VARDO_2025.INI").contains("JanvS01=10100\r\n"));
+
+    const auto fresh = entries();
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(fresh.front().event, JournalEvent::NewYear);
+    EXPECT_EQ(fresh.front().archive, "VARDO_2025.journal");
+    std::map<std::string, std::string> carried;
+    for (const JournalChange& change : fresh.front().changes) carried[change.key] = change.after;
+    for (const auto& [name, expected] : stored) {
+        if (std::string_view(expected) != "0" && std::string_view(name) != "DebAnnee") {
+            EXPECT_EQ(carried[name], expected) << name;
+        }
+    }
     expectTheCheckHolds();
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
 }

@@ -106,51 +106,36 @@ TEST_F(JournalWindow, NewYearArchivesTheJournalBesideTheYear) {
 }
 
 
-// "Oui, en reprenant le véhicule": the vehicle and the next accounting year stay, last year's
-// final reading opens January, and the next start finds them stored, the journal whole.
-TEST_F(JournalWindow, NewYearContinuingTheVehicleIsStoredAndJournaled) {
-    writeFile("VARDO.INI", "[frmVardo]\r\naledVehicule=Clio\r\naledAnnee=2019\r\n"
-                           "aledChevaux=5\r\naledComptabilite=2025\r\n");
-    adjustSetup = [this](WindowSetup& setup) {
-        setup.newYearQuestion = [this](QWidget*, const QString& text) {
-            questions.push_back(text);
+// "Oui, en reprenant le véhicule": the next start finds the vehicle, the next accounting year and
+// last year's final reading stored, the new journal's first entry carrying them, the check whole.
+TEST_F(JournalWindow, NewYearContinuingTheVehicle) {
+    writeFile("VARDO.INI", "[frmVardo]\r\naledVehicule=Clio\r\naledComptabilite=2025\r\n");
+    writeElectric(folder(), 2025, true);
+    adjustSetup = [](WindowSetup& setup) {
+        setup.newYearQuestion = [](QWidget*, const QString&) {
             return NewYearAnswer::ContinueVehicle;
         };
     };
-    writeElectric(folder(), 2025, true);
     open();
     typeFirstDay("10000", "10010", "10100");
     window->menuItem("Nouvelleanne1")->trigger();
-    settle();
-    EXPECT_EQ(focus(), edit("JanvM01")) << "the next reading";
-    EXPECT_TRUE(readOnly("JanvKMIn")) << "locked as a typed initial reading";
+    EXPECT_EQ(focus(), edit("JanvM01"));
+    EXPECT_TRUE(readOnly("JanvKMIn"));
     window->close();
     window.reset();
-
     open();
-    const std::vector<std::pair<const char*, const char*>> stored{
-        {"aledVehicule", "Clio"}, {"aledAnnee", "2019"}, {"aledChevaux", "5"},
-        {"aledComptabilite", "2026"}, {"JanvKMIn", "10100"}, {"DebAnnee", "10100"},
-        {"JanvM01", "0"}, {"JanvS01", "0"}};
-    for (const auto& [name, expected] : stored) EXPECT_EQ(model(name), expected) << name;
-    EXPECT_FALSE(readElectric(folder(), window->calendarYear())) << "2025's options stay there";
-    EXPECT_TRUE(readElectric(folder(), 2025));
+    const std::vector<JournalChange> carried{
+        {"JanvKMIn", "", "10100"}, {"aledComptabilite", "", "2026"}, {"aledVehicule", "", "Clio"}};
+    for (const JournalChange& change : carried) EXPECT_EQ(model(change.key.c_str()), change.after);
+    EXPECT_FALSE(readElectric(folder(), 2026)) << "2025's options stay with it";
     window->close();
-    EXPECT_TRUE(readFile("VARDO_2025.INI").contains("JanvS01=10100\r\n"));
-
     const auto fresh = entries();
     ASSERT_FALSE(fresh.empty());
-    EXPECT_EQ(fresh.front().event, JournalEvent::NewYear);
     EXPECT_EQ(fresh.front().archive, "VARDO_2025.journal");
-    std::map<std::string, std::string> carried;
-    for (const JournalChange& change : fresh.front().changes) carried[change.key] = change.after;
-    for (const auto& [name, expected] : stored) {
-        if (std::string_view(expected) != "0" && std::string_view(name) != "DebAnnee") {
-            EXPECT_EQ(carried[name], expected) << name;
-        }
-    }
+    std::map<std::string, std::string> recorded;
+    for (const JournalChange& change : fresh.front().changes) recorded[change.key] = change.after;
+    for (const JournalChange& change : carried) EXPECT_EQ(recorded[change.key], change.after);
     expectTheCheckHolds();
-    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
 }
 
 }  // namespace

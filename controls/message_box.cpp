@@ -52,4 +52,18 @@ bool askYesNo(const QString& title, const QString& text, QWidget* parent) {
     return box.clickedButton() == yes;
 }
 
+NewYearAnswer askNewYear(const QString& title, const QString& text, QWidget* parent) {
+    CopyableMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* carry =
+        box.addButton(QString::fromUtf8("Oui, en &reprenant le véhicule"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == yes) return NewYearAnswer::FullReset;
+    if (box.clickedButton() == carry) return NewYearAnswer::ContinueVehicle;
+    return NewYearAnswer::Cancel;
+}
+
 }  // namespace vardo

@@ -16,6 +16,13 @@ void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString&
 // true for "Oui".
 bool askYesNo(const QString& title, const QString& text, QWidget* parent);
 
+// The new-year question's answers.
+enum class NewYearAnswer { Cancel, FullReset, ContinueVehicle };
+
+// A question with the buttons "Oui", "Oui, en reprenant le véhicule" and "Non", "Non" being
+// the default (and the Escape key).
+NewYearAnswer askNewYear(const QString& title, const QString& text, QWidget* parent);
+
 // The clipboard text of a box, in the layout of the system boxes it imitates.
 QString messageBoxClipboardText(const QString& title, const QString& text, const QString& button);
 

@@ -253,6 +253,23 @@ void Ledger::resetYear() {
     recount();
 }
 
+Ledger::CarriedVehicle Ledger::vehicleToCarry() const {
+    std::string next = std::to_string(calendarYear() + 1);
+    if (next.size() < 4) next.insert(0, 4 - next.size(), '0');
+    return {form_.text(headerField(Header::Vehicule)), form_.text(headerField(Header::Annee)),
+            form_.text(headerField(Header::Chevaux)), next, derive().carriedOver};
+}
+
+void Ledger::continueYear(const CarriedVehicle& carried) {
+    resetYear();
+    form_.setText(headerField(Header::Vehicule), carried.vehicule);
+    form_.setText(headerField(Header::Annee), carried.annee);
+    form_.setText(headerField(Header::Chevaux), carried.chevaux);
+    form_.setText(headerField(Header::Comptabilite), carried.comptabilite);
+    form_.setText(balanceField(kJanuary, Balance::KMIn), carried.initialReading);
+    leaveInitialReading(kJanuary);
+}
+
 void Ledger::setAccountingYearDefault(int year) {
     const FieldId id = headerField(Header::Comptabilite);
     if (form_.text(id) == "0" || form_.text(id).empty()) {

@@ -93,6 +93,17 @@ public:
     // editable, the computed fields read-only again, the status bar at 0 %.
     void resetYear();
 
+    // What "Oui, en reprenant le véhicule" carries into the next year: the vehicle header, the
+    // accounting year after the one the ledger follows, and the year's "Kilométrage à reporter".
+    struct CarriedVehicle {
+        std::string vehicule, annee, chevaux, comptabilite, initialReading;
+    };
+    // Counted from the readings, so it throws the recount's message when a figure cannot be read.
+    CarriedVehicle vehicleToCarry() const;
+    // The full reset, then the carried texts typed back: January's initial reading locked as
+    // a typed one is, and the year recounted.
+    void continueYear(const CarriedVehicle& carried);
+
     // Start-up: the accounting year when aledComptabilite holds "0" or nothing.
     void setAccountingYearDefault(int year);
 

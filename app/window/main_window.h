@@ -17,6 +17,7 @@
 #include "app/tools/tools_host.h"
 #include "app/window/anomaly_marks.h"
 #include "app/window/read_only_view.h"
+#include "controls/message_box.h"
 #include "ledger/form_model.h"
 #include "ledger/ledger.h"
 #include "ledger/version.h"
@@ -57,6 +58,8 @@ struct WindowSetup {
     std::function<void(QWidget*, const QString&)> information;
     // A question answered "Oui" (true) or "Non"; empty: the question box.
     std::function<bool(QWidget*, const QString&)> question;
+    // The new-year question; empty: question (its "Oui" the full reset), else its box.
+    std::function<NewYearAnswer(QWidget*, const QString&)> newYearQuestion;
     // The save-as dialog, opened on a suggested path; an empty name means cancelled.
     std::function<QString(QWidget*, const QString&)> saveFileName;
     // The question at the close of a year not on disk; empty: its box. Its save-as dialog is
@@ -154,6 +157,7 @@ public:
     DerivedYear figures() const override { return ledger_->derive(); }
     // The question box, or what the setup puts in its place.
     bool ask(const QString& text);
+    NewYearAnswer askNewYear(const QString& text);
     // With no printer: asks whether to save the report as a PDF, then where; empty: declined.
     QString choosePdfInsteadOfPrinter(QWidget* parent, const QString& jobName);
 

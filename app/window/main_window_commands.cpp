@@ -116,12 +116,17 @@ void MainWindow::newYear() {
     if (readOnly() || !leaveFocusedField()) return;
     yearForFileName(comptabilite());
     const bool keep = holdsAYear(form_);
-    if (!ask(newYearQuestion(keep ? nextArchiveFileName(setup_.filesFolder, comptabilite()) : "")))
-        return;
+    const NewYearAnswer answer = askNewYear(
+        newYearQuestion(keep ? nextArchiveFileName(setup_.filesFolder, comptabilite()) : ""));
+    if (answer == NewYearAnswer::Cancel) return;
+    // Taken before anything is archived: a year whose figures cannot be counted stops here.
+    const std::optional<Ledger::CarriedVehicle> carried =
+        answer == NewYearAnswer::ContinueVehicle ? std::optional(ledger_->vehicleToCarry())
+                                                 : std::nullopt;
     pages_->setCurrentIndex(kJanuary);
     const std::string archive = keep ? archiveYear(form_, setup_.filesFolder) : std::string{};
     // The journal's lines reach the disk before it is put aside with the year; the reset's own
-    // writes are summed up in the new journal's first entry.
+    // writes, the carried texts included, are summed up in the new journal's first entry.
     saver_->flushJournal();
     {
         journal_->pause(true);
@@ -129,11 +134,22 @@ void MainWindow::newYear() {
             JournalKeeper& keeper;
             ~Resume() { keeper.pause(false); }
         } resume{*journal_};
-        ledger_->resetYear();
+        if (carried) ledger_->continueYear(*carried);
+        else ledger_->resetYear();
     }
     history_->clear();  // the year it undid is archived
     journal_->recordNewYear(keep ? journalArchiveName(archive) : std::string{});
-    field(balanceField(kJanuary, Balance::KMIn))->setFocus(Qt::OtherFocusReason);
+    // January's initial reading while it is to be typed, else where the next reading goes.
+    const FieldId kmIn = balanceField(kJanuary, Balance::KMIn);
+    field(form_.isZero(kmIn) ? kmIn : ledger_->nextReading(kJanuary))
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+NewYearAnswer MainWindow::askNewYear(const QString& text) {
+    if (setup_.newYearQuestion) return setup_.newYearQuestion(this, text);
+    if (setup_.question)
+        return setup_.question(this, text) ? NewYearAnswer::FullReset : NewYearAnswer::Cancel;
+    return vardo::askNewYear(QString::fromUtf8(kApplicationTitle), text, this);
 }
 
 // Named after the program, in the folder of the program's files: vardo_<année>.txt.

@@ -2,10 +2,12 @@
 // changed behind its back, the correction button and the new year; after each, the check finds
 // the journal whole and the stored year the one it builds.
 #include <QPushButton>
+#include <map>
 
 #include "app/window/year_saver.h"
 #include "persist/journal_chain.h"
 #include "tools/journal_check.h"
+#include "tools/tool_options.h"
 #include "window_fixture.h"
 
 namespace vardo::app::testing {
@@ -101,6 +103,39 @@ TEST_F(JournalWindow, NewYearArchivesTheJournalBesideTheYear) {
     EXPECT_EQ(fresh.front().previous, old.fingerprint());
     expectTheCheckHolds();
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+
+// "Oui, en reprenant le véhicule": the next start finds the vehicle, the next accounting year and
+// last year's final reading stored, the new journal's first entry carrying them, the check whole.
+TEST_F(JournalWindow, NewYearContinuingTheVehicle) {
+    writeFile("VARDO.INI", "[frmVardo]\r\naledVehicule=Clio\r\naledComptabilite=2025\r\n");
+    writeElectric(folder(), 2025, true);
+    adjustSetup = [](WindowSetup& setup) {
+        setup.newYearQuestion = [](QWidget*, const QString&) {
+            return NewYearAnswer::ContinueVehicle;
+        };
+    };
+    open();
+    typeFirstDay("10000", "10010", "10100");
+    window->menuItem("Nouvelleanne1")->trigger();
+    EXPECT_EQ(focus(), edit("JanvM01"));
+    EXPECT_TRUE(readOnly("JanvKMIn"));
+    window->close();
+    window.reset();
+    open();
+    const std::vector<JournalChange> carried{
+        {"JanvKMIn", "", "10100"}, {"aledComptabilite", "", "2026"}, {"aledVehicule", "", "Clio"}};
+    for (const JournalChange& change : carried) EXPECT_EQ(model(change.key.c_str()), change.after);
+    EXPECT_FALSE(readElectric(folder(), 2026)) << "2025's options stay with it";
+    window->close();
+    const auto fresh = entries();
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(fresh.front().archive, "VARDO_2025.journal");
+    std::map<std::string, std::string> recorded;
+    for (const JournalChange& change : fresh.front().changes) recorded[change.key] = change.after;
+    for (const JournalChange& change : carried) EXPECT_EQ(recorded[change.key], change.after);
+    expectTheCheckHolds();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/window/bounded_wait.h"
 
 #include <atomic>
+#include <vector>
 
 namespace vardo::app {
 namespace {
@@ -14,7 +15,10 @@ bool writesAbandoned() {
 }
 
 namespace detail {
-void noteAbandoned() {
+void keepAbandoned(std::shared_ptr<void> write) {
+    // Held through a pointer that is never freed: no destructor waits for the writes at exit.
+    static auto* kept = new std::vector<std::shared_ptr<void>>;
+    kept->push_back(std::move(write));
     abandoned = true;
 }
 }  // namespace detail

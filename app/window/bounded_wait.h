@@ -5,6 +5,7 @@
 // waiting for it.
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 
 namespace vardo::app {
@@ -22,7 +23,8 @@ bool writesAbandoned();
 std::string diskNotResponding(const std::string& what, std::chrono::milliseconds waited);
 
 namespace detail {
-void noteAbandoned();
+// Kept until the program ends, never destroyed (so never waited for), and still reachable.
+void keepAbandoned(std::shared_ptr<void> write);
 }
 
 // Waits for the write until the deadline: true when it ended (its outcome is then ready), false
@@ -31,8 +33,7 @@ template <typename T>
 bool finishedBefore(std::future<T>& write, Deadline deadline) {
     if (write.wait_until(deadline) == std::future_status::ready) return true;
     // A future of std::async waits for its thread when destroyed: this one never is.
-    new std::future<T>(std::move(write));
-    detail::noteAbandoned();
+    detail::keepAbandoned(std::make_shared<std::future<T>>(std::move(write)));
     return false;
 }
 

@@ -119,6 +119,9 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The boxes lose the focus as the window goes: no hint may reach its status bar then.
+    delete lockedHint_;
+    lockedHint_ = nullptr;
     if (!destroyed_) {
         destroyed_ = true;
         disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);

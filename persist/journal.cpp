@@ -126,7 +126,6 @@ void Journal::startAgain(const OutsideChange& change) {
     for (auto entry = waiting.rbegin(); entry != waiting.rend(); ++entry)
         for (const JournalChange& c : entry->changes) before[c.key] = c.before;
     pending_.clear();
-    lastLineStart_ = std::string::npos;
     sequence_ = 0;
     fingerprint_ = kNoPreviousLine;
     JournalEntry head;
@@ -192,33 +191,10 @@ void Journal::chain(JournalEntry entry) {
     entry.sequence = ++sequence_;
     entry.previous = fingerprint_;
     const std::string line = journalLine(entry);
-    fingerprintBeforeLast_ = fingerprint_;
     fingerprint_ = sha256Hex(line);
-    lastLineStart_ = pending_.size();
     pending_ += line;
     pending_ += '\n';
     replayEntry(entry, values_);
-    last_ = std::move(entry);
-}
-
-void Journal::appendTyped(JournalChange change) {
-    const bool amend = lastLineStart_ != std::string::npos && last_.event == JournalEvent::Typed &&
-                       last_.changes.size() == 1 && last_.changes.front().key == change.key;
-    if (!amend) {
-        JournalEntry entry;
-        entry.event = JournalEvent::Typed;
-        entry.changes.push_back(std::move(change));
-        append(std::move(entry));
-        return;
-    }
-    last_.changes.front().after = std::move(change.after);
-    last_.when = clock();
-    const std::string line = journalLine(last_);
-    fingerprint_ = sha256Hex(line);
-    pending_.resize(lastLineStart_);
-    pending_ += line;
-    pending_ += '\n';
-    replayEntry(last_, values_);
 }
 
 void Journal::record(JournalEvent event, std::vector<JournalChange> changes) {
@@ -245,13 +221,11 @@ std::string Journal::takePending() {
     if (!pending_.empty()) handedOut_ = fingerprint_;
     std::string lines;
     lines.swap(pending_);
-    lastLineStart_ = std::string::npos;  // written: never amended again
     return lines;
 }
 
 void Journal::putBack(const std::string& lines) {
     pending_.insert(0, lines);
-    if (lastLineStart_ != std::string::npos) lastLineStart_ += lines.size();
 }
 
 void Journal::appendToFile(const std::string& path, std::string_view lines) {

@@ -34,10 +34,6 @@ public:
     // Numbers, dates and chains an entry and keeps its line until the next write.
     void append(JournalEntry entry);
     void record(JournalEvent event, std::vector<JournalChange> changes = {});
-    // A typed change of the same input as the last entry, while that entry still waits in
-    // memory, amends it (its old text stays, the new text and the time are this change's): a
-    // reading typed key by key makes one entry per write, not one per key.
-    void appendTyped(JournalChange change);
     bool pending() const { return !pending_.empty(); }
     // The lines not yet written, handed to the write (which may run on another thread). The
     // file is checked first: one that another program replaced is kept aside whole, and the
@@ -81,11 +77,6 @@ private:
     JournalValues values_;
     std::string pending_;
     std::string fingerprint_;
-    // The last entry, where its line starts in pending_ (npos once written), and the
-    // fingerprint of the line before it.
-    JournalEntry last_;
-    std::size_t lastLineStart_ = std::string::npos;
-    std::string fingerprintBeforeLast_;
     std::int64_t sequence_ = 0;
 };
 

@@ -215,20 +215,15 @@ TEST(JournalAppend, UnwritableFileThrowsItsFrenchMessage) {
     }
 }
 
-TEST(JournalAppend, KeyByKeyTypingMakesOneEntryPerWrite) {
+TEST(JournalAppend, LinesPutBackAfterAFailedWriteKeepTheirChain) {
     ScratchFolder folder;
     const std::string path = folder / "Vardo.journal";
     Journal journal(path);
-    int tick = 0;
-    journal.clock = [&tick] { return "2026-01-02T08:14:0" + std::to_string(tick++) + "+01:00"; };
     journal.open();
-    journal.appendTyped({"JanvS07", "0", "4"});
-    journal.appendTyped({"JanvS07", "4", "48"});
-    journal.appendTyped({"JanvS07", "48", "487"});
+    journal.record(JournalEvent::Typed, {{"JanvS07", "0", "487"}});
     Journal::appendToFile(path, journal.takePending());  // the saver wrote it
-    journal.appendTyped({"JanvS07", "487", "4873"});       // a new entry: the last one is written
-    journal.appendTyped({"JanvS07", "4873", "48730"});
-    journal.appendTyped({"JanvM08", "0", "5"});             // another field: a new entry
+    journal.record(JournalEvent::Typed, {{"JanvS07", "487", "48730"}});
+    journal.record(JournalEvent::Typed, {{"JanvM08", "0", "5"}});
     const std::string waiting = journal.takePending();
     journal.putBack(waiting);                                // a failed write puts them back
     Journal::appendToFile(path, journal.takePending());
@@ -237,7 +232,6 @@ TEST(JournalAppend, KeyByKeyTypingMakesOneEntryPerWrite) {
     EXPECT_TRUE(reading.breaks.empty());
     ASSERT_EQ(reading.entries.size(), 3u);
     EXPECT_EQ(reading.entries[0].changes, (std::vector<JournalChange>{{"JanvS07", "0", "487"}}));
-    EXPECT_EQ(reading.entries[0].when, "2026-01-02T08:14:02+01:00") << "the time of the last key";
     EXPECT_EQ(reading.entries[1].changes,
               (std::vector<JournalChange>{{"JanvS07", "487", "48730"}}));
     EXPECT_EQ(reading.entries[2].changes, (std::vector<JournalChange>{{"JanvM08", "0", "5"}}));

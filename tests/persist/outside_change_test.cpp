@@ -91,10 +91,10 @@ TEST(JournalOutsideChange, ANewChainStartsRatherThanGoOnInAForeignOrVanishedFile
         journal.open();
         std::vector<OutsideChange> told;
         journal.onOutsideChange = [&told](const OutsideChange& change) { told.push_back(change); };
-        journal.appendTyped({"JanvM01", "0", "10010"});
+        journal.record(JournalEvent::Typed, {{"JanvM01", "0", "10010"}});
         Journal::appendToFile(path, journal.takePending());
         (replaced ? kRenamedOver : kDeleted)(path);
-        journal.appendTyped({"JanvS01", "0", "10100"});
+        journal.record(JournalEvent::Typed, {{"JanvS01", "0", "10100"}});
         const std::string lines = journal.takePending();
         EXPECT_THROW(Journal::appendToFile(path + "2", lines.substr(lines.find('\n') + 1)), Error);
         Journal::appendToFile(path, lines);

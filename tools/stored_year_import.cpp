@@ -14,9 +14,7 @@
 #include "tools/stored_year.h"
 
 namespace vardo {
-namespace {
-
-std::string fileBytes(const std::string& path) {
+std::string importFileBytes(const std::string& path) {
     bool missing = false;
     try {
         std::string bytes = readWholeFile(path, missing);
@@ -26,6 +24,12 @@ std::string fileBytes(const std::string& path) {
     }
     throw Error(cannotOpenFile(path, ENOENT));
 }
+
+std::string importFilePath(const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+namespace {
 
 void refuseHeldYear(YearLock& lock, const std::string& folder) {
     const std::optional<LockHolder> holder = lock.take(folder);
@@ -44,8 +48,8 @@ void refuseHeldYear(YearLock& lock, const std::string& folder) {
 StoredYearImport importIntoStoredYear(const std::string& folder, const std::string& file,
                                       bool dryRun, bool replace) {
     StoredYearImport result;
-    result.file = std::filesystem::absolute(file).lexically_normal().string();
-    const std::string bytes = fileBytes(file);
+    result.file = importFilePath(file);
+    const std::string bytes = importFileBytes(file);
     YearLock lock;
     if (!dryRun) refuseHeldYear(lock, folder);
 

@@ -22,6 +22,12 @@ struct StoredYearImport {
     std::string file;  // the file's absolute path, as the journal names it
 };
 
+// The file's bytes; throws Error("Impossible d'ouvrir le fichier ...") when it cannot be read.
+std::string importFileBytes(const std::string& path);
+
+// The file's absolute path, as the journal names it.
+std::string importFilePath(const std::string& path);
+
 // Throws Error when the file or the stored year cannot be read, when a window holds the year,
 // and when the year cannot be saved.
 StoredYearImport importIntoStoredYear(const std::string& folder, const std::string& file,

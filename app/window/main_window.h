@@ -69,6 +69,9 @@ struct WindowSetup {
     std::optional<PrintService::Platform> printPlatform;
     // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
     std::function<QString(QWidget*, const QString& suggested)> pdfFileName;
+    // The open dialog of Fichier > "Importer des relevés…"; an empty name means cancelled; empty:
+    // the dialog.
+    std::function<QString(QWidget*)> importFileName;
     // Set: the year is shown, never written (see read_only_view.h).
     std::optional<ReadOnlyView> readOnly;
 };

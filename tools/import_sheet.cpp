@@ -87,6 +87,8 @@ Reading reading(const std::string& cell, std::string_view what) {
         (std::from_chars(plain.data() + first, plain.data() + plain.size(), value),
          value > kLargest))
         return {std::nullopt, quoted + " dépasse " + std::to_string(kLargest)};
+    // "0" is the program's own word for no reading yet.
+    if (value == 0) return {};
     return {static_cast<std::int32_t>(value), {}};
 }
 

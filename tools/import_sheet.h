@@ -20,7 +20,7 @@ struct LineNote {
     bool operator==(const LineNote&) const = default;
 };
 
-// One day of the file; a reading left empty is no reading.
+// One day of the file; a reading left empty, or "0", is no reading.
 struct SheetDay {
     int line = 0;
     int month = 0;  // 0 = January

@@ -63,7 +63,7 @@ TEST(ImportSheet, ReadsTheFormatsOfASpreadsheet) {
          twoDays,
          {}},
         {"empty cells, empty rows",
-         "02/01/2025;10500;\n\n03/01/2025;;\n;;\n",
+         "02/01/2025;10500;\n\n03/01/2025;0;\n;;\n",
          {"02/01 10500--"},
          {{2, "ligne vide"}, {3, "aucun relevé"}, {4, "ligne vide"}}},
     };

@@ -28,22 +28,24 @@ std::optional<int> digits(std::string_view text, std::size_t maxDigits) {
 
 // jj/mm/aaaa or aaaa-mm-jj, whether or not the day exists.
 std::optional<Date> dateShape(std::string_view cell) {
-    const auto parts = [&](char mark) {
-        std::vector<std::string_view> found;
-        for (std::size_t from = 0;;) {
-            const std::size_t at = cell.find(mark, from);
-            found.push_back(cell.substr(from, at - from));
-            if (at == std::string_view::npos) return found;
-            from = at + 1;
-        }
+    const auto split = [&](char mark, std::string_view parts[3]) {
+        const std::size_t first = cell.find(mark);
+        const std::size_t second =
+            first == std::string_view::npos ? first : cell.find(mark, first + 1);
+        if (second == std::string_view::npos ||
+            cell.find(mark, second + 1) != std::string_view::npos)
+            return false;
+        parts[0] = cell.substr(0, first);
+        parts[1] = cell.substr(first + 1, second - first - 1);
+        parts[2] = cell.substr(second + 1);
+        return true;
     };
-    std::vector<std::string_view> p = parts('/');
-    if (p.size() == 3 && p[2].size() == 4) {
+    std::string_view p[3];
+    if (split('/', p) && p[2].size() == 4) {
         const auto d = digits(p[0], 2), m = digits(p[1], 2), y = digits(p[2], 4);
         if (d && m && y) return Date{*y, *m, *d};
     }
-    p = parts('-');
-    if (p.size() == 3 && p[0].size() == 4) {
+    if (split('-', p) && p[0].size() == 4) {
         const auto y = digits(p[0], 4), m = digits(p[1], 2), d = digits(p[2], 2);
         if (d && m && y) return Date{*y, *m, *d};
     }
@@ -63,30 +65,31 @@ struct Reading {
 
 Reading reading(const std::string& cell, std::string_view what) {
     if (cell.empty()) return {};
-    std::string plain;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
+    const bool grouped = cell.find_first_of(" \xC2\xE2") != std::string::npos;
+    std::string plain = grouped ? std::string() : cell;
+    for (std::size_t i = 0; i < cell.size() && grouped; ++i) {
         static constexpr std::string_view kGroupMarks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF",
                                                            "\xE2\x80\x89"};
-        bool mark = false;
-        for (std::string_view blank : kGroupMarks) {
-            if (std::string_view(cell).substr(i).starts_with(blank)) {
-                i += blank.size() - 1;
-                mark = true;
-                break;
-            }
-        }
-        if (!mark) plain += cell[i];
+        const auto mark = std::ranges::find_if(kGroupMarks, [&](std::string_view blank) {
+            return std::string_view(cell).substr(i).starts_with(blank);
+        });
+        if (mark == std::end(kGroupMarks))
+            plain += cell[i];
+        else
+            i += mark->size() - 1;
     }
-    const std::string quoted = std::string(what) + " « " + cell + " »";
+    const auto refused = [&](std::string_view why) {
+        return Reading{std::nullopt, std::string(what) + " « " + cell + " » " + std::string(why)};
+    };
     if (plain.empty() || plain.find_first_not_of("0123456789") != std::string::npos)
-        return {std::nullopt, quoted + " n'est pas un nombre entier"};
+        return refused("n'est pas un nombre entier");
     constexpr auto kLargest = std::numeric_limits<std::int32_t>::max();
     const std::size_t first = std::min(plain.find_first_not_of('0'), plain.size() - 1);
     std::int64_t value = 0;
     if (plain.size() - first > 10 ||
         (std::from_chars(plain.data() + first, plain.data() + plain.size(), value),
          value > kLargest))
-        return {std::nullopt, quoted + " dépasse " + std::to_string(kLargest)};
+        return refused("dépasse " + std::to_string(kLargest));
     // "0" is the program's own word for no reading yet.
     if (value == 0) return {};
     return {static_cast<std::int32_t>(value), {}};
@@ -105,10 +108,11 @@ public:
     // A day row: its date, then its morning and evening cells (absent cells are empty).
     void dayRow(const SheetRow& row, std::size_t dateColumn, std::size_t morningColumn,
                 std::size_t eveningColumn) {
-        const auto cell = [&](std::size_t column) {
-            return column < row.cells.size() ? row.cells[column] : std::string();
+        static const std::string kAbsent;
+        const auto cell = [&](std::size_t column) -> const std::string& {
+            return column < row.cells.size() ? row.cells[column] : kAbsent;
         };
-        const std::string dateCell = cell(dateColumn);
+        const std::string& dateCell = cell(dateColumn);
         const std::optional<Date> date = dateShape(dateCell);
         if (!date)
             return error(row, "« " + dateCell + " » n'est pas une date jj/mm/aaaa ou aaaa-mm-jj");

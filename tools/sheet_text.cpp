@@ -25,6 +25,8 @@ bool isValidUtf8(std::string_view text) {
 
 // Spaces, tabs and the no-break spaces a French spreadsheet writes, at either end.
 std::string trimmed(std::string_view cell) {
+    const auto plain = [](char c) { return c != ' ' && c != '\t' && c != '\xC2' && c != '\xE2'; };
+    if (cell.empty() || (plain(cell.front()) && plain(cell.back()))) return std::string(cell);
     static constexpr std::string_view kBlanks[] = {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
     for (bool cut = true; cut;) {
         cut = false;
@@ -66,6 +68,7 @@ char sheetSeparator(std::string_view text) {
 
 std::vector<SheetRow> sheetRows(std::string_view text, char separator) {
     std::vector<SheetRow> rows;
+    const std::string stops{'"', separator, '\r', '\n'};  // the characters that mean something
     int line = 1;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -85,6 +88,10 @@ std::vector<SheetRow> sheetRows(std::string_view text, char separator) {
                     quoted = false;
             } else if (c == '"') {
                 quoted = true;
+            } else if (const std::size_t end = text.find_first_of(stops, i); end != i) {
+                // Up to the next character that means something, at once.
+                cell.append(text.substr(i, end - i));
+                i = (end == std::string_view::npos ? text.size() : end) - 1;
             } else if (c == separator) {
                 row.cells.push_back(trimmed(cell));
                 cell.clear();

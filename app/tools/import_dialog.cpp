@@ -12,7 +12,7 @@ namespace vardo::app {
 ImportDialog::ImportDialog(const ImportPlan& plan, int calendarYear, const QString& fileName,
                            QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Importer des relevés"));
+    setWindowTitle(QString::fromUtf8("Importer des relevés : essai"));
     auto* layout = new QVBoxLayout(this);
     auto* heading =
         new QLabel(QString::fromUtf8(

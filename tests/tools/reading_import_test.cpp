@@ -6,8 +6,11 @@
 
 #include "ledger/calendar.h"
 #include "tests/ledger/ledger_fixture.h"
+#include "tests/persist/test_support.h"
 #include "tools/accountant_csv.h"
 #include "tools/import_plan.h"
+#include "tools/stored_year.h"
+#include "tools/stored_year_import.h"
 
 namespace vardo {
 
@@ -37,35 +40,14 @@ TEST(ImportSheet, ReadsTheFormatsOfASpreadsheet) {
         std::vector<std::string> days;
         std::vector<LineNote> ignored;
     } rows[] = {
-        {"semicolons, UTF-8 mark, CRLF, heading",
-         "\xEF\xBB\xBF"
-         "Date;Matin;Soir\r\n02/01/2025;10500;10620\r\n03/01/2025;10700;10800\r\n",
-         twoDays,
-         {{1, "en-tête"}}},
-        {"commas, ISO dates, no heading, LF",
-         "2025-01-03,10700,10800\n2025-01-02,10500,10620\n",
-         twoDays,
-         {}},
-        {"tabs, heading in capitals, columns in another order",
-         "SOIR\tDATE\tMATIN\n10620\t2/1/2025\t10500\n10800\t03/01/2025\t10700",
-         twoDays,
-         {{1, "en-tête"}}},
-        {"Windows-1252, no-break spaces, a remark column",
-         "date;matin;soir;remarque\r\n02/01/2025;10\xA0"
-         "500;10\xA0"
-         "620;d\xE9"
-         "p\xF4t\r\n03/01/2025;10 700;10 800;\r\n",
-         twoDays,
-         {{1, "en-tête"}}},
-        {"UTF-8 narrow no-break spaces, quoted cells",
-         "\"02/01/2025\";\"10\xE2\x80\xAF"
-         "500\";10620\n03/01/2025;10700;\"10 800\"\n",
-         twoDays,
-         {}},
-        {"empty cells, empty rows",
-         "02/01/2025;10500;\n\n03/01/2025;0;\n;;\n",
-         {"02/01 10500--"},
-         {{2, "ligne vide"}, {3, "aucun relevé"}, {4, "ligne vide"}}},
+        // clang-format off
+        {"semicolons, UTF-8 mark, CRLF, heading", "\xEF\xBB\xBF" "Date;Matin;Soir\r\n02/01/2025;10500;10620\r\n03/01/2025;10700;10800\r\n", twoDays, {{1, "en-tête"}}},
+        {"commas, ISO dates, no heading, LF", "2025-01-03,10700,10800\n2025-01-02,10500,10620\n", twoDays, {}},
+        {"tabs, heading in capitals, columns in another order", "SOIR\tDATE\tMATIN\n10620\t2/1/2025\t10500\n10800\t03/01/2025\t10700", twoDays, {{1, "en-tête"}}},
+        {"Windows-1252, no-break spaces, a remark column", "date;matin;soir;remarque\r\n02/01/2025;10\xA0" "500;10\xA0" "620;d\xE9" "p\xF4t\r\n03/01/2025;10 700;10 800;\r\n", twoDays, {{1, "en-tête"}}},
+        {"UTF-8 narrow no-break spaces, quoted cells", "\"02/01/2025\";\"10\xE2\x80\xAF" "500\";10620\n03/01/2025;10700;\"10 800\"\n", twoDays, {}},
+        {"empty cells, \"0\", empty rows", "02/01/2025;10500;\n\n03/01/2025;0;\n;;\n", {"02/01 10500--"}, {{2, "ligne vide"}, {3, "aucun relevé"}, {4, "ligne vide"}}},
+        // clang-format on
     };
     for (const auto& row : rows) {
         const ImportSheet sheet = readImportSheet(row.bytes, 2025);
@@ -82,38 +64,22 @@ TEST(ImportSheet, EachErrorWithItsLineAndReason) {
         const char* rows;  // after the heading of line 1
         LineNote error;
     } cases[] = {
+        // clang-format off
         {"30 days in April", "31/04/2025;1;2", {2, "la date 31/04/2025 n'existe pas"}},
         {"29 February of a common year", "29/02/2025;1;2", {2, "la date 29/02/2025 n'existe pas"}},
         {"no month 13", "2025-13-01;1;2", {2, "la date 2025-13-01 n'existe pas"}},
-        {"another year",
-         "2024-12-31;1;2",
-         {2, "la date 2024-12-31 n'est pas dans l'année comptable 2025"}},
+        {"another year", "2024-12-31;1;2", {2, "la date 2024-12-31 n'est pas dans l'année comptable 2025"}},
         {"not a date", "Total;1;2", {2, "« Total » n'est pas une date jj/mm/aaaa ou aaaa-mm-jj"}},
-        {"decimal morning",
-         "02/01/2025;12,5;13",
-         {2, "le matin « 12,5 » n'est pas un nombre entier"}},
-        {"negative evening",
-         "02/01/2025;12;-13",
-         {2, "le soir « -13 » n'est pas un nombre entier"}},
-        {"too large",
-         "02/01/2025;1;99999999999",
-         {2, "le soir « 99999999999 » dépasse 2147483647"}},
-        {"evening below morning",
-         "02/01/2025;500;400",
-         {2, "le soir (400) est inférieur au matin (500)"}},
+        {"decimal morning", "02/01/2025;12,5;13", {2, "le matin « 12,5 » n'est pas un nombre entier"}},
+        {"negative evening", "02/01/2025;12;-13", {2, "le soir « -13 » n'est pas un nombre entier"}},
+        {"too large", "02/01/2025;1;99999999999", {2, "le soir « 99999999999 » dépasse 2147483647"}},
+        {"evening below morning", "02/01/2025;500;400", {2, "le soir (400) est inférieur au matin (500)"}},
         {"evening alone", "02/01/2025;;400", {2, "le soir est donné sans le matin"}},
-        {"going backwards",
-         "02/01/2025;500;600\n03/01/2025;590;700",
-         {3, "le matin (590) recule sous le soir du 02/01/2025 (600, ligne 2)"}},
-        {"backwards after a morning alone",
-         "05/01/2025;500;\n02/01/2025;600;650",
-         {2, "le matin (500) recule sous le soir du 02/01/2025 (650, ligne 3)"}},
-        {"a heading without Soir",
-         "",
-         {1, "l'en-tête ne nomme pas les colonnes Date, Matin et Soir"}},
-        {"a date twice",
-         "02/01/2025;500;600\n2025-01-02;500;600",
-         {3, "la date 02/01/2025 est déjà donnée ligne 2"}},
+        {"going backwards", "02/01/2025;500;600\n03/01/2025;590;700", {3, "le matin (590) recule sous le soir du 02/01/2025 (600, ligne 2)"}},
+        {"backwards after a morning alone", "05/01/2025;500;\n02/01/2025;600;650", {2, "le matin (500) recule sous le soir du 02/01/2025 (650, ligne 3)"}},
+        {"a heading without Soir", "", {1, "l'en-tête ne nomme pas les colonnes Date, Matin et Soir"}},
+        {"a date twice", "02/01/2025;500;600\n2025-01-02;500;600", {3, "la date 02/01/2025 est déjà donnée ligne 2"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         const std::string heading = *c.rows ? "Date;Matin;Soir\n" : "Date;Matin\n";
@@ -160,12 +126,12 @@ TEST_F(ImportPlanTest, AddsConflictsAndInitialReadingsInWords) {
 }
 
 // Random years as a user types them, with months left out; exported, then imported into an
-// empty year of the same accounting year: the same readings and the same figures.
-TEST_F(ImportPlanTest, AccountantCsvImportsBackToTheSameYear) {
+// empty stored year of the same accounting year: the same readings and figures in the store.
+TEST(ImportRoundTrip, AccountantCsvImportsBackToTheSameYear) {
     std::mt19937 random(20251213);
     for (int round = 0; round < 12; ++round) {
         FormModel original;
-        Ledger typed(original, Regional{','}, [this] { return today; });
+        Ledger typed(original, Regional{','});
         const int year = 2023 + round % 6;
         original.setText(headerField(Header::Comptabilite), std::to_string(year));
         std::int32_t odometer = static_cast<std::int32_t>(random() % 200000);
@@ -190,14 +156,20 @@ TEST_F(ImportPlanTest, AccountantCsvImportsBackToTheSameYear) {
                 previousRecorded = true;
             }
         }
-        const std::string csv = accountantCsv(original, false);
-        set("aledComptabilite", std::to_string(year));
-        const ImportPlan plan = planImport(form, year, csv);
-        ASSERT_EQ(plan.errors, std::vector<LineNote>{}) << round;
-        ASSERT_TRUE(plan.conflicts.empty()) << round;
-        applyImport(plan, ledger, false);
+        testing::ScratchFolder folder;
+        testing::writeBytes(folder / "VARDO.INI",
+                            "[frmVardo]\r\naledComptabilite=" + std::to_string(year) + "\r\n");
+        testing::writeBytes(folder / "annee.csv", accountantCsv(original, false));
+        const auto import = [&] {
+            return importIntoStoredYear(folder.path(), folder / "annee.csv", false, false);
+        };
+        const StoredYearImport first = import();
+        ASSERT_EQ(first.plan.errors, std::vector<LineNote>{}) << round;
+        ASSERT_EQ(first.outcome, StoredYearImport::Outcome::Imported) << round;
+        FormModel stored;
+        loadStoredYear(stored, folder.path());
         const auto expectSame = [&](FieldId id) {
-            ASSERT_EQ(form.text(id), original.text(id)) << round << " " << form.name(id);
+            ASSERT_EQ(stored.text(id), original.text(id)) << round << " " << stored.name(id);
         };
         for (int m = 0; m < kMonths; ++m) {
             expectSame(balanceField(m, Balance::KMIn));
@@ -205,11 +177,10 @@ TEST_F(ImportPlanTest, AccountantCsvImportsBackToTheSameYear) {
                 expectSame(morningField(m, d)), expectSame(eveningField(m, d));
         }
         deriveYear(original, year, ',').eachField([&](FieldId id, const std::string& figure) {
-            EXPECT_EQ(form.text(id), figure) << round;
+            EXPECT_EQ(stored.text(id), figure) << round << " " << stored.name(id);
         });
-        EXPECT_TRUE(planImport(form, year, csv).nothingToDo(true))
+        EXPECT_EQ(import().outcome, StoredYearImport::Outcome::NothingToDo)
             << "a second import changes nothing";
-        ledger.resetYear();
     }
 }
 

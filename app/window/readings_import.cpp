@@ -58,6 +58,7 @@ void ReadingsImport::apply(const ImportPlan& plan, const std::string& file, bool
     }
     history.endStep();
     journal.importing({});
+    window_.recheckYear();
     const auto count = static_cast<int>(plan.inputs(replace).size());
     window_.statusPanels()->post(
         Notice::Information,

@@ -23,33 +23,27 @@ CSV_EXPORT = "csv:Text - txt - csv (StarCalc):59,34,76,1"
 
 def flat_sheet():
     """A Calc document: a heading row, then one row a day, its date a date cell shown jj/mm/aaaa."""
-    rows = ["<table:table-row>" + "".join(
-        f'<table:table-cell office:value-type="string"><text:p>{name}</text:p></table:table-cell>'
-        for name in ("Date", "Matin", "Soir")) + "</table:table-row>"]
+    def cell(value, kind="string", extra=""):
+        return (f'<table:table-cell office:value-type="{kind}"{extra}><text:p>{value}</text:p>'
+                "</table:table-cell>")
+    rows = ["".join(cell(name) for name in ("Date", "Matin", "Soir"))]
     for (month, day), readings in sorted(DAYS.items()):
-        cells = (f'<table:table-cell table:style-name="day" office:value-type="date" '
-                 f'office:date-value="{YEAR}-{month:02d}-{day:02d}"><text:p>{day:02d}/{month:02d}/{YEAR}'
-                 f"</text:p></table:table-cell>")
-        cells += "".join(f'<table:table-cell office:value-type="float" office:value="{value}">'
-                         f"<text:p>{value}</text:p></table:table-cell>" for value in readings)
-        rows.append(f"<table:table-row>{cells}</table:table-row>")
-    return f"""<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:automatic-styles>
-<number:date-style style:name="dmy"><number:day number:style="long"/><number:text>/</number:text>
-<number:month number:style="long"/><number:text>/</number:text><number:year number:style="long"/>
-</number:date-style>
-<style:style style:name="day" style:family="table-cell" style:data-style-name="dmy"/>
-</office:automatic-styles>
-<office:body><office:spreadsheet><table:table table:name="Relevés">
-{"".join(rows)}
-</table:table></office:spreadsheet></office:body></office:document>
-"""
+        date = cell(f"{day:02d}/{month:02d}/{YEAR}", "date", f' table:style-name="day" '
+                    f'office:date-value="{YEAR}-{month:02d}-{day:02d}"')
+        rows.append(date + "".join(cell(v, "float", f' office:value="{v}"') for v in readings))
+    names = " ".join(f'xmlns:{prefix}="urn:oasis:names:tc:opendocument:xmlns:{name}:1.0"' for prefix, name in
+                     (("office", "office"), ("style", "style"), ("text", "text"), ("table", "table"),
+                      ("number", "datastyle")))
+    slash = "<number:text>/</number:text>"
+    return (f'<?xml version="1.0" encoding="UTF-8"?><office:document {names} office:version="1.2" '
+            'office:mimetype="application/vnd.oasis.opendocument.spreadsheet"><office:automatic-styles>'
+            f'<number:date-style style:name="dmy"><number:day number:style="long"/>{slash}'
+            f'<number:month number:style="long"/>{slash}<number:year number:style="long"/>'
+            '</number:date-style><style:style style:name="day" style:family="table-cell" '
+            'style:data-style-name="dmy"/></office:automatic-styles><office:body><office:spreadsheet>'
+            '<table:table table:name="Relevés">'
+            + "".join(f"<table:table-row>{row}</table:table-row>" for row in rows)
+            + "</table:table></office:spreadsheet></office:body></office:document>")
 
 
 def sheet_saved_by_calc(artifacts):

@@ -1,6 +1,7 @@
 #include "app/window/readings_import.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 
@@ -26,12 +27,13 @@ ReadingsImport::ReadingsImport(MainWindow& window, QMenu* menu, QAction* before)
 void ReadingsImport::run() {
     if (window_.readOnly() || !window_.leaveFocusedField()) return;
     const WindowSetup& setup = window_.setup();
-    const QString path = setup.importFileName
-                             ? setup.importFileName(&window_)
-                             : QFileDialog::getOpenFileName(
-                                   &window_, QString::fromUtf8("Importer des relevés"), QString(),
-                                   QString::fromUtf8("Fichiers CSV (*.csv *.txt);;"
-                                                     "Tous les fichiers (*)"));
+    const QString path =
+        setup.importFileName
+            ? setup.importFileName(&window_)
+            : QFileDialog::getOpenFileName(&window_, QString::fromUtf8("Importer des relevés"),
+                                           QDir::homePath(),
+                                           QString::fromUtf8("Fichiers CSV (*.csv *.txt);;"
+                                                             "Tous les fichiers (*)"));
     if (path.isEmpty()) return;
     guarded([&] {
         const std::string file = path.toStdString();

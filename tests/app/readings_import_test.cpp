@@ -28,7 +28,14 @@ TEST_F(ReadingsImportWindow, DryRunThenOneStepToUndoAndRedo) {
     typeFirstDay("12500", "12510", "12560");
     QTest::keyClick(focus(), Qt::Key_Tab);
 
-    // An error: nothing can be imported, nothing changes.
+    item->trigger();  // no file yet: said in the error box
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\". Le fichier "
+                                                "spécifié est introuvable.")
+                                  .arg(dir.filePath("releves.csv")));
+    errors.clear();
+
+    // An error in the file: nothing can be imported, nothing changes.
     writeFile("releves.csv",
               "Date;Matin;Soir\r\n01/01/2026;12510;12570\r\n02/01/2026;12600;12700\r\n"
               "31/04/2026;1;2\r\n");

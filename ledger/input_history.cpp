@@ -1,5 +1,7 @@
 #include "ledger/input_history.h"
 
+#include <algorithm>
+
 namespace vardo {
 
 InputHistory::InputHistory(FormModel& form, Ledger& ledger)
@@ -35,14 +37,33 @@ void InputHistory::textCommitted(FieldId id) {
     if (!typing_[at]) return;
     typing_[at] = false;
     if (committed_[at] == form_.text(id)) return;
-    Change change{id, committed_[at], form_.text(id), {}};
-    for (int m = 0; m < kMonths; ++m)
-        change.initialsBefore[static_cast<std::size_t>(m)] =
-            committed_[static_cast<std::size_t>(balanceField(m, Balance::KMIn))];
-    done_.push_back(std::move(change));
+    Edit edit{id, committed_[at], form_.text(id)};
     committed_[at] = form_.text(id);
-    if (done_.size() > kDepth) done_.pop_front();
     undone_.clear();
+    if (grouping_ && groupOpen_) {
+        done_.back().edits.push_back(std::move(edit));
+        return;
+    }
+    Change change{{std::move(edit)}, {}};
+    for (int m = 0; m < kMonths; ++m) {
+        const auto initial = static_cast<std::size_t>(balanceField(m, Balance::KMIn));
+        change.initialsBefore[static_cast<std::size_t>(m)] =
+            initial == at ? change.edits.front().before : committed_[initial];
+    }
+    done_.push_back(std::move(change));
+    groupOpen_ = grouping_;
+    if (done_.size() > kDepth) done_.pop_front();
+    changed();
+}
+
+void InputHistory::beginStep() {
+    commitTyping();
+    grouping_ = true;
+    groupOpen_ = false;
+}
+
+void InputHistory::endStep() {
+    grouping_ = groupOpen_ = false;
     changed();
 }
 
@@ -61,11 +82,16 @@ FieldId InputHistory::undo() {
     changed();
     for (int m = 0; m < kMonths; ++m) {
         const FieldId initial = balanceField(m, Balance::KMIn);
-        if (initial == change.field) continue;
+        const auto edited = [&](const Edit& edit) { return edit.field == initial; };
+        if (std::ranges::any_of(change.edits, edited)) continue;
         form_.setText(initial, change.initialsBefore[static_cast<std::size_t>(m)]);
         if (form_.isZero(initial)) form_.setReadOnly(initial, false);
     }
-    return apply(change.field, change.before);
+    // Latest first, so that each box gets back the text it had before the step.
+    FieldId shown = -1;
+    for (auto edit = change.edits.rbegin(); edit != change.edits.rend(); ++edit)
+        shown = apply(edit->field, edit->before);
+    return shown;
 }
 
 FieldId InputHistory::redo() {
@@ -75,7 +101,9 @@ FieldId InputHistory::redo() {
     undone_.pop_back();
     done_.push_back(change);
     changed();
-    return apply(change.field, change.after);
+    FieldId shown = -1;
+    for (const Edit& edit : change.edits) shown = apply(edit.field, edit.after);
+    return shown;
 }
 
 // A box back at "0" takes typing again, as at start-up; the exit then locks what it locks.

@@ -37,6 +37,10 @@ public:
     FieldId lastStep() const { return lastStep_; }
     // Forgets every change (a new year begins).
     void clear();
+    // Between these two, every box committed makes one step with the others (an import): one
+    // undo puts them all back, one redo makes them all again.
+    void beginStep();
+    void endStep();
 
     // Told when what can be undone or redone may have changed (at every keystroke too).
     std::function<void()> onChanged;
@@ -45,16 +49,21 @@ public:
     void textCommitted(FieldId id) override;
 
 private:
-    struct Change {
+    struct Edit {
         FieldId field;
         std::string before;
         std::string after;
+    };
+    struct Change {
+        std::vector<Edit> edits;  // one, but for a step of many boxes
         // The months' initial readings before it: the recount that follows a change hands the
         // readings on into them, and an undo takes those back too.
         std::array<std::string, kMonths> initialsBefore;
     };
     void commitTyping();
     FieldId apply(FieldId id, const std::string& text);
+    bool grouping_ = false;   // between beginStep and endStep
+    bool groupOpen_ = false;  // and its step is done_.back()
     void changed();
 
     FormModel& form_;

@@ -13,7 +13,7 @@ struct EventName {
     JournalEvent event;
     std::string_view name;
 };
-constexpr std::array<EventName, 9> kEventNames{{
+constexpr std::array<EventName, 10> kEventNames{{
     {JournalEvent::Typed, "saisie"},
     {JournalEvent::Carried, "report"},
     {JournalEvent::CorrectionOpened, "correction"},
@@ -23,10 +23,12 @@ constexpr std::array<EventName, 9> kEventNames{{
     {JournalEvent::Closed, "fermeture"},
     {JournalEvent::Loaded, "chargement"},
     {JournalEvent::Conflict, "conflit"},
+    {JournalEvent::Imported, "import"},
 }};
 
 bool isSingleChange(JournalEvent event) {
-    return event == JournalEvent::Typed || event == JournalEvent::Carried;
+    return event == JournalEvent::Typed || event == JournalEvent::Carried ||
+           event == JournalEvent::Imported;
 }
 
 bool carriesChanges(JournalEvent event) {

@@ -19,6 +19,7 @@ enum class JournalEvent {
     Closed,            // "fermeture"
     Loaded,            // "chargement": the year on disk said what the journal did not
     Conflict,          // "conflit": another program changed a file; its version is kept aside
+    Imported,          // "import": a reading set from a file of readings, as if typed
 };
 
 // The event's word in the file.
@@ -35,7 +36,7 @@ struct JournalEntry {
     std::int64_t sequence = 0;  // 1 for the first line
     std::string when;           // local time with its UTC offset: 2026-01-02T08:14:03+01:00
     JournalEvent event = JournalEvent::Opened;
-    // Typed, Carried: exactly one; Loaded, NewYear: the inputs they set; others: none.
+    // Typed, Carried, Imported: exactly one; Loaded, NewYear: the inputs they set; others: none.
     std::vector<JournalChange> changes;
     std::string month;    // CorrectionOpened, CorrectionClosed: the month's code ("Janv")
     std::string reason;   // Loaded: why the year on disk was taken as it stood
@@ -44,6 +45,7 @@ struct JournalEntry {
     // Conflict: the file another program changed, the copy of its version kept beside it (none
     // when it was deleted) and the copy's SHA-256. A journal that starts again after its file
     // was replaced or deleted begins with one, its changes the inputs it goes on from.
+    // Imported: file is the file of readings, copyFingerprint its SHA-256.
     std::string file{};
     std::string copy{};
     std::string copyFingerprint{};

@@ -105,7 +105,12 @@ void JournalKeeper::recordTyped(FieldId id) {
     const std::string& before = journaledText(journal_.values(), id);
     const std::string& after = form_.text(id);
     if (before == after) return;
-    journal_.record(JournalEvent::Typed, {{form_.name(id), before, after}});
+    JournalEntry entry;
+    entry.event = importFile_.empty() ? JournalEvent::Typed : JournalEvent::Imported;
+    entry.changes.push_back({form_.name(id), before, after});
+    entry.file = importFile_;
+    entry.copyFingerprint = importFingerprint_;
+    journal_.append(std::move(entry));
     entryMade();
 }
 

@@ -43,6 +43,12 @@ public:
     // année" entry that names it and goes on from its last line; that entry holds the inputs the
     // reset left other than their design texts. The journal's lines must have been written.
     void recordNewYear(const std::string& archivePath);
+    // While a file of readings is imported, each reading committed is recorded as an "import" of
+    // that file (its name and SHA-256); an empty file name ends the import.
+    void importing(std::string file, std::string fingerprint = {}) {
+        importFile_ = std::move(file);
+        importFingerprint_ = std::move(fingerprint);
+    }
     // Stops following the form (while the new year resets it, say).
     void pause(bool paused) { paused_ = paused; }
 
@@ -70,6 +76,7 @@ private:
     bool paused_ = false;
     std::vector<bool> typing_ = std::vector<bool>(kFieldCount);  // typed, not committed yet
     StartFinding finding_;
+    std::string importFile_, importFingerprint_;
 };
 
 }  // namespace vardo

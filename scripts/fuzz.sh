@@ -4,17 +4,20 @@
 # search runs without the sanitizers, several times faster, so it covers more ground; a fault
 # that only the sanitizers see is caught by the replay. Every crashing input is kept in
 # tests/data/<target's data>/crashers/, which the persistence tests replay.
-#   scripts/fuzz.sh [ini|journal] [seconds] [inputs]
+#   scripts/fuzz.sh [ini|journal|import] [seconds] [inputs]
 # ini (the default): the INI reader and the store, inputs up to 64 KB; journal: the journal of
-# the inputs, inputs up to 1 MB (deep nesting and long lines among the seeds).
+# the inputs, inputs up to 1 MB (deep nesting and long lines among the seeds); import: the files
+# of readings to import, inputs up to 256 KB (three years of a sheet is some 60 KB).
 set -eu
 target=ini
-case "${1:-}" in ini|journal) target="$1"; shift ;; esac
+case "${1:-}" in ini|journal|import) target="$1"; shift ;; esac
 seconds="${1:-60}"
 inputs="${2:--1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "$target" = journal ]; then
   program=journal_fuzz data=journal max_len=1048576 kept=-journal
+elif [ "$target" = import ]; then
+  program=import_fuzz data=import max_len=262144 kept=-import
 else
   program=persist_fuzz data=persist max_len=65536 kept=
 fi

@@ -45,12 +45,16 @@ void addDays(const FormModel& form, const DerivedYear& derived, int m, std::vect
     });
 }
 
-// Each month's balance, in columns of its own: the day table's columns hold days only.
+// Each month's balance, in columns of its own: the day table's columns hold days only. The
+// initial reading comes last, so that what read the table before it still reads it, and past
+// the day table's columns, so that their sums stay the year's; with it the file holds every
+// reading the figures rest on, and imports back to the same year.
 void addMonthTotals(const DerivedYear& derived, std::vector<Row>& rows) {
-    rows.push_back({"Mois", "Km professionnels", "Km personnels"});
+    rows.push_back({"Mois", "Km professionnels", "Km personnels", "", "", "Km initial"});
     for (int m = 0; m < kMonths; ++m) {
         const MonthFigures& month = derived.months[static_cast<std::size_t>(m)];
-        rows.push_back({std::string(monthInfo(m).caption), month.professional, month.personal});
+        rows.push_back({std::string(monthInfo(m).caption), month.professional, month.personal,
+                        "", "", number(month.initial)});
     }
 }
 

@@ -18,7 +18,8 @@ std::string accountantCsvName(const FormModel& form);
 
 // The rows: the header block; the day table, one row per day whose evening is recorded and
 // nothing else, so that a column's sum is the year's; the month table (Mois;Km professionnels;
-// Km personnels, from each month's balance); the year's totals and coefficients ("Bilan"); and
+// Km personnels, from each month's balance, and Km initial in the sixth column); the year's
+// totals and coefficients ("Bilan"); and
 // the allowance when it can be computed (electric: the car gets the 20 % more); every figure
 // from one derivation of the readings; last, when the year keeps a journal, its fingerprint
 // (Empreinte du journal;<hex>;<n> saisies;<date>), which lets anyone check later that the

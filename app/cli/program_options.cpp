@@ -6,6 +6,7 @@
 
 #include "app/cli/application.h"
 #include "app/cli/program_places.h"
+#include "app/cli/import_command.h"
 #include "app/cli/tool_commands.h"
 #include "ledger/version.h"
 
@@ -101,6 +102,26 @@ constexpr std::array kOptions{
                       .description = "avec --pdf : le relevé du mois N seul (de 1 à 12)",
                       .exitCodes = "0 : le fichier est écrit ; 2 : une erreur",
                       .modifies = "--pdf"},
+    CommandLineOption{.name = kImportOption,
+                      .argument = OptionArgument::Required,
+                      .argumentName = "FICHIER",
+                      .description = "importe dans l'année les relevés d'un tableur (Date;Matin;Soir) "
+                                     "ou du fichier CSV du comptable",
+                      .exitCodes = "0 : les relevés sont importés, ou l'année les tient déjà ; 1 : "
+                                   "des erreurs ou des conflits, rien n'est écrit ; 2 : une erreur",
+                      .command = &importCommand},
+    CommandLineOption{.name = kDryRunOption,
+                      .description = "avec --importer : montre ce que l'import ferait, sans rien "
+                                     "écrire",
+                      .exitCodes = "0 : l'import peut se faire ; 1 : des erreurs ou des conflits ; "
+                                   "2 : une erreur",
+                      .modifies = kImportOption},
+    CommandLineOption{.name = kReplaceOption,
+                      .description = "avec --importer : remplace les relevés de l'année qui "
+                                     "diffèrent du fichier",
+                      .exitCodes = "0 : les relevés sont importés, ou l'année les tient déjà ; 1 : "
+                                   "des erreurs, rien n'est écrit ; 2 : une erreur",
+                      .modifies = kImportOption},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/window/menu_bar.h"
 #include "app/pages/month_page.h"
 #include "app/window/page_control.h"
+#include "app/window/readings_import.h"
 #include "app/window/regional.h"
 #include "app/window/status_bar.h"
 #include "app/tools/pdf_export.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     menuBar()->insertMenu(menuItem(Menu::Help), (new ToolsMenu(*this, this))->menu());
     new PdfExport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2),
                   [this](const QString& text) { status_->post(Notice::Information, text); }, this);
+    new ReadingsImport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2));
     aboutBox_ = new AboutBox(this);
     if (readOnly()) showReadOnly();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);

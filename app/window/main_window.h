@@ -69,6 +69,9 @@ struct WindowSetup {
     std::optional<PrintService::Platform> printPlatform;
     // Stands for the save dialog of the PDF made when no printer exists; empty: the dialog.
     std::function<QString(QWidget*, const QString& suggested)> pdfFileName;
+    // The open dialog of Fichier > "Importer des relevés…"; an empty name means cancelled; empty:
+    // the dialog.
+    std::function<QString(QWidget*)> importFileName;
     // Set: the year is shown, never written (see read_only_view.h).
     std::optional<ReadOnlyView> readOnly;
 };
@@ -137,6 +140,8 @@ public:
     void undoTyping();
     void redoTyping();
     InputHistory& history() { return *history_; }
+    // The anomaly marks brought up to date with the whole year (after an import).
+    void recheckYear() { recheck(-1); }
     // Runs the exit handler of the field that has the focus, as leaving it would, then recounts
     // the year unless nothing changed since start-up (Ledger::bringUpToDate): saving, printing,
     // the new year and the tools run it first. False when it failed (its error was shown).

@@ -86,7 +86,8 @@ TEST(OptionDocuments, TheReadmeListsEveryOptionOfTheTableAndNoOther) {
     std::set<std::string> modifiers;
     for (const CommandLineOption& option : programOptions())
         if (!option.modifies.empty()) modifiers.emplace(option.name);
-    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--vehicule", "--empreinte", "--mois"}));
+    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--vehicule", "--empreinte", "--mois", "--essai",
+                                                  "--remplacer"}));
     EXPECT_EQ(namesIn(readme, "vardo --[a-z-]* (?:[A-Z]+ )?"), modifiers);
     for (const CommandLineOption& option : programOptions()) {
         const auto at = readme.find("vardo " + calledForm(option));

@@ -104,8 +104,8 @@ def scenario(args):
             assert rows[1] == ["Véhicule", 'Clio; "société"'], rows[1]
             assert rows[5] == ["Date", "Matin", "Soir", "Km professionnels", "Km personnels"]
             assert ["03/01/2025", "10260", "10300", "40", "10"] in rows, rows
-            assert ["Janvier", "250", "50"] in rows, rows
-            assert ["Février", "100", "20"] in rows, rows
+            assert ["Janvier", "250", "50", "", "", "10000"] in rows, rows
+            assert ["Février", "100", "20", "", "", "10300"] in rows, rows
             assert ["Km professionnels", "350"] in rows and ["Km personnels", "70"] in rows, rows
             assert ["Coefficient professionnel", "83,33 %"] in rows, rows
             assert rows[-3] == ["Indemnités kilométriques (€)", "222,60"], rows[-3]

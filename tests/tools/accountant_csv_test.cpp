@@ -166,7 +166,8 @@ TEST_F(AccountantCsv, MonthTableBelowTheDays) {
     const Rows rows = exported();
     const auto* heading = findRow(rows, "Mois");
     ASSERT_TRUE(heading);
-    EXPECT_EQ(*heading, (std::vector<std::string>{"Mois", "Km professionnels", "Km personnels"}));
+    EXPECT_EQ(*heading, (std::vector<std::string>{"Mois", "Km professionnels", "Km personnels", "",
+                                                   "", "Km initial"}));
     const std::size_t first = static_cast<std::size_t>(heading - rows.data()) + 1;
     ASSERT_GE(rows.size(), first + kMonths);
     EXPECT_EQ(rows[first - 2], std::vector<std::string>(1)) << "an empty row closes the day table";
@@ -174,11 +175,12 @@ TEST_F(AccountantCsv, MonthTableBelowTheDays) {
         const std::string code(monthInfo(m).code);
         EXPECT_EQ(rows[first + m], (std::vector<std::string>{std::string(monthInfo(m).caption),
                                                              text(code + "KMPro"),
-                                                             text(code + "KMPerso")}))
+                                                             text(code + "KMPerso"), "", "",
+                                                             text(code + "KMIn")}))
             << code;
     }
-    EXPECT_EQ(rows[first], (std::vector<std::string>{"Janvier", "320", "80"}));
-    EXPECT_EQ(rows[first + 11], (std::vector<std::string>{"Décembre", "0", "0"}));
+    EXPECT_EQ(rows[first], (std::vector<std::string>{"Janvier", "320", "80", "", "", "10000"}));
+    EXPECT_EQ(rows[first + 11], (std::vector<std::string>{"Décembre", "0", "0", "", "", "0"}));
     EXPECT_EQ(rows[first + kMonths], std::vector<std::string>(1));
 }
 
@@ -267,7 +269,7 @@ TEST_F(AccountantCsv, FiguresComeFromTheReadingsNotFromTheWrittenFigures) {
         return rows;
     };
     EXPECT_EQ(figures(exported()), figures(counted));
-    EXPECT_EQ(*findRow(counted, "Janvier"), (std::vector<std::string>{"Janvier", "320", "80"}));
+    EXPECT_EQ(*findRow(counted, "Janvier"), (std::vector<std::string>{"Janvier", "320", "80", "", "", "10000"}));
     EXPECT_EQ(*findRow(counted, "01/02/2024"),
               (std::vector<std::string>{"01/02/2024", "10450", "10500", "50", "50"}))
         << "February counts from the reading January hands on, not from the text of FevKMIn";

@@ -125,7 +125,9 @@ TEST(CommandLine, EveryOptionOfTheProgramRunsACommand) {
                 (modified->argument == OptionArgument::Required ? "=y" : "");
             const CommandLine line = parseCommandLine({modifiedGiven, given}, programOptions());
             EXPECT_EQ(chosenOption(line, programOptions())->name, option.modifies) << option.name;
-            EXPECT_EQ(line.modifiers.at(std::string(option.name)), "x") << option.name;
+            EXPECT_EQ(line.modifiers.at(std::string(option.name)),
+                      option.argument == OptionArgument::None ? "" : "x")
+                << option.name;
             continue;
         }
         EXPECT_EQ(chosenOption(parseCommandLine({given}, programOptions()), programOptions()),

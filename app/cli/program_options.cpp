@@ -28,6 +28,15 @@ int versionCommand(const Invocation& call) {
     return 0;
 }
 
+// The tools that read one year, and so take "--annee": one line each.
+constexpr std::string_view kYearTools =
+    "--controle "
+    "--verifier "
+    "--export-csv "
+    "--bareme "
+    "--graphique "
+    "--pdf ";
+
 constexpr std::array kOptions{
     CommandLineOption{.name = "--help",
                       .description = "affiche cette aide et quitte",
@@ -101,6 +110,14 @@ constexpr std::array kOptions{
                       .description = "avec --pdf : le relevé du mois N seul (de 1 à 12)",
                       .exitCodes = "0 : le fichier est écrit ; 2 : une erreur",
                       .modifies = "--pdf"},
+    CommandLineOption{.name = kYearOption,
+                      .argument = OptionArgument::Required,
+                      .argumentName = "AAAA",
+                      .description = "avec un outil : l'année AAAA, en cours ou archivée (d'une "
+                                     "année archivée plusieurs fois, la dernière archive)",
+                      .exitCodes = "ceux de l'outil ; 2 : aussi quand le dossier n'a pas "
+                                   "d'année AAAA",
+                      .modifies = kYearTools},
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ inline constexpr std::string_view kCostsOption = "--frais";
 inline constexpr std::string_view kVehicleKindOption = "--vehicule";
 inline constexpr std::string_view kFingerprintOption = "--empreinte";
 inline constexpr std::string_view kMonthOption = "--mois";
+// "--annee AAAA" beside any tool: that year of the folder, current or archived.
+inline constexpr std::string_view kYearOption = "--annee";
 
 // The exit codes the tools share.
 inline constexpr int kToolFound = 1;   // anomalies found, or no amount

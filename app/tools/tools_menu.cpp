@@ -84,25 +84,30 @@ void ToolsMenu::exportForAccountant() {
     if (name.isEmpty()) return;
     host_.saveNow();
     writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(),
-                       journalWitness(folder), readYearVehicleKind(folder, host_.calendarYear()));
+                       journalWitness(host_.yearFiles()),
+                       readYearVehicleKind(folder, host_.calendarYear()));
     host_.notify(csvWrittenNotice(QDir::toNativeSeparators(name)));
-    guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
+    if (!host_.readOnly())
+        guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
 }
 
 void ToolsMenu::showAllowance() {
     AllowanceDialog dialog(host_.year(), host_.figures(), host_.filesFolder(),
                            host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
 void ToolsMenu::showYearChart() {
     YearChartDialog dialog(host_.year(), host_.figures(), host_.filesFolder(),
                            host_.printService(), host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
 void ToolsMenu::compareCosts() {
     CostsDialog dialog(host_.year(), host_.figures(), host_.filesFolder(), host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
@@ -110,8 +115,7 @@ void ToolsMenu::compareCosts() {
 // first so that the verdict reads it as it is.
 void ToolsMenu::showJournal() {
     host_.saveNow();
-    const std::string& folder = host_.filesFolder();
-    const JournalVerdict verdict = checkJournal(folder);
+    const JournalVerdict verdict = checkJournal(host_.yearFiles());
     JournalDialog dialog(journalListRows(verdict.entries), verdict.lines,
                          verdict.holds, host_.dialogParent());
     dialog.exec();

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "ledger/year_derivation.h"
+#include "ledger/error.h"
+#include "persist/atomic_file.h"
+#include "persist/messages.h"
 #include "persist/year_archive.h"
 #include "tools/accountant_csv.h"
 #include "tools/french_format.h"
@@ -24,7 +27,7 @@ YearRow readRow(std::string label, int year, const YearFiles& files) {
         FormModel form;
         loadStoredYear(form, files);
         const DerivedYear figures = deriveStoredYear(form);
-        row.year = figures.year;
+        if (!files.archived) row.year = figures.year;  // an archive's is the one it is named by
         row.vehicle = form.text(headerField(Header::Vehicule));
         row.totalKm = figures.totalKm;
         row.professionalKm = figures.professionalKm;
@@ -103,6 +106,27 @@ std::string yearTableCsv(const std::vector<YearRow>& rows) {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+void writeYearTableCsv(const std::vector<YearRow>& rows, const std::string& fileName) {
+    try {
+        writeFileAtomically(fileName, yearTableCsv(rows));
+    } catch (const std::system_error&) {
+        throw Error(formatMessage(std::string(kWriteFailure), fileName));
+    }
+}
+
+std::vector<std::string> yearTableLines(const std::vector<YearRow>& rows) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& cells : yearTable(rows)) {
+        std::string line;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0 && cells[i].empty()) continue;  // a year that cannot be read: its reason
+            line += (i ? " ; " : "") + cells[i];
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace vardo

@@ -35,4 +35,10 @@ std::vector<std::vector<std::string>> yearTable(const std::vector<YearRow>& rows
 // The table as a CSV file's bytes (UTF-8 with its mark, ";", CRLF), as the accountant's CSV.
 std::string yearTableCsv(const std::vector<YearRow>& rows);
 
+// Writes the CSV, whole or not at all; throws Error("Impossible d'écrire dans %s").
+void writeYearTableCsv(const std::vector<YearRow>& rows, const std::string& fileName);
+
+// The table as text, one line a year, its cells separated by " ; ".
+std::vector<std::string> yearTableLines(const std::vector<YearRow>& rows);
+
 }  // namespace vardo

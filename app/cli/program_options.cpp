@@ -110,6 +110,13 @@ constexpr std::array kOptions{
                       .description = "avec --pdf : le relevé du mois N seul (de 1 à 12)",
                       .exitCodes = "0 : le fichier est écrit ; 2 : une erreur",
                       .modifies = "--pdf"},
+    CommandLineOption{.name = "--annees",
+                      .argument = OptionArgument::Optional,
+                      .argumentName = "FICHIER",
+                      .description = "les années côte à côte, l'année en cours et les archives ; "
+                                     "avec FICHIER, le tableau en CSV",
+                      .exitCodes = "0 : le tableau est écrit ; 2 : une erreur",
+                      .command = &yearsCommand},
     CommandLineOption{.name = kYearOption,
                       .argument = OptionArgument::Required,
                       .argumentName = "AAAA",

@@ -22,6 +22,7 @@
 #include "tools/stored_year.h"
 #include "tools/tool_options.h"
 #include "tools/year_chart.h"
+#include "tools/year_rows.h"
 
 namespace vardo::app {
 namespace {
@@ -173,6 +174,22 @@ int chartCommand(const Invocation& call) {
         if (data.empty()) call.out << data.emptySentence << '\n';
         return 0;
     });
+}
+
+int yearsCommand(const Invocation& call) {
+    try {
+        if (!call.places.failure.empty()) throw Error(call.places.failure);
+        const std::string& folder = call.places.files.path;
+        const std::vector<YearRow> rows = yearRows(folder);
+        if (rows.empty()) throw Error("Aucune année n'est enregistrée dans " + folder);
+        for (const std::string& line : yearTableLines(rows)) call.out << line << '\n';
+        if (call.line.argument && !call.line.argument->empty())
+            writeYearTableCsv(rows, *call.line.argument);
+        return 0;
+    } catch (const std::exception& error) {
+        call.err << errorBoxText(error.what()) << '\n';
+        return kToolFailed;
+    }
 }
 
 }  // namespace vardo::app

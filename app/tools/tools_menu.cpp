@@ -13,6 +13,7 @@
 #include "app/tools/reading_check_dialog.h"
 #include "app/tools/tools_host.h"
 #include "app/tools/year_chart_dialog.h"
+#include "app/tools/years_dialog.h"
 #include "app/window/save_dialog.h"
 #include "tools/accountant_csv.h"
 #include "tools/journal_check.h"
@@ -49,6 +50,7 @@ ToolsMenu::ToolsMenu(ToolsHost& host, QObject* parent)
         {"&Graphique de l'année...", "GraphiqueAnnee", &ToolsMenu::showYearChart},
         {"&Frais réels et barème...", "FraisReelsBareme", &ToolsMenu::compareCosts},
         {"&Journal des saisies...", "JournalSaisies", &ToolsMenu::showJournal},
+        {"&Années...", "Annees", &ToolsMenu::showYears},
     };
     for (const auto& item : items) {
         QAction* action = menu_->addAction(QString::fromUtf8(item.caption));
@@ -122,6 +124,15 @@ void ToolsMenu::showJournal() {
     if (!dialog.chosen()) return;
     const JournalListRow& row = *dialog.chosen();
     if (row.month >= 0) host_.showField(row.month, row.id);
+}
+
+// Every year of the data folder, read from its file: the current one as last saved.
+void ToolsMenu::showYears() {
+    if (!host_.readOnly()) host_.saveNow();
+    YearsDialog dialog(yearRows(host_.filesFolder()), host_.dialogParent());
+    dialog.csvFileName = yearsFileName;
+    dialog.notify = [this](const QString& text) { host_.notify(text); };
+    dialog.exec();
 }
 
 }  // namespace vardo::app

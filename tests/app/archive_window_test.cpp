@@ -12,6 +12,8 @@
 #include "app/tools/journal_dialog.h"
 #include "app/tools/pdf_export.h"
 #include "app/tools/tools_menu.h"
+#include "app/tools/years_dialog.h"
+#include <QTableWidget>
 #include "app/window/archive_opening.h"
 #include "tools/journal_check.h"
 #include "tools/tool_options.h"
@@ -121,6 +123,39 @@ TEST_F(ArchiveWindow, OpensLastYearReadOnlyAndItsToolsWriteNothingIntoTheFolder)
     window->close();
     window.reset();
     EXPECT_EQ(folderBytes(), before);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+// Outils > "Années": last year's archive and the current year side by side, saved as a CSV.
+TEST_F(ArchiveWindow, YearsSideBySide) {
+    writeFile("VARDO.INI", "[frmVardo]\r\naledVehicule=Clio\r\naledComptabilite=2025\r\n"
+                           "aledChevaux=4\r\n");
+    adjustSetup = [](WindowSetup& setup) {
+        setup.newYearQuestion = [](QWidget*, const QString&) { return NewYearAnswer::ContinueVehicle; };
+    };
+    open();
+    typeFirstDay("10000", "10010", "10100");
+    window->menuItem("Nouvelleanne1")->trigger();
+    QTemporaryDir out;
+    auto* tools = window->findChild<ToolsMenu*>();
+    tools->yearsFileName = [&](QWidget*, const QString&) { return out.filePath(QStringLiteral("annees.csv")); };
+    QStringList shown;
+    useTool(window.get(), "Annees", [&](QWidget* dialog) {
+        auto* years = qobject_cast<YearsDialog*>(dialog);
+        ASSERT_NE(years, nullptr);
+        for (int r = 0; r < years->table()->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < years->table()->columnCount(); ++c) cells << years->table()->item(r, c)->text();
+            shown << cells.join(QLatin1Char('|'));
+        }
+        years->exportCsv();
+    });
+    EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(),
+              // A year not started yet: the derivation's TotAnnee, FinAnnee 0 less DebAnnee.
+              "2025|Clio|100|90|10|90 %|54,54 €\n2026 (en cours)|Clio|-10 100|0|0|0 %|0,00 €");
+    QFile csv(out.filePath(QStringLiteral("annees.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("2025;Clio;100;90;10;90 %;54,54"));
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
 }
 

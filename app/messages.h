@@ -11,7 +11,8 @@ namespace vardo::app {
 // The window asked for where there is no display at all.
 inline constexpr const char* kNoDisplay =
     "aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY) : la fenêtre ne peut pas s'ouvrir. "
-    "Les options --controle, --verifier, --export-csv, --bareme, --graphique, --pdf et --importer "
+    "Les options --controle, --verifier, --export-csv, --bareme, --graphique, --pdf, --importer "
+    "et --annees "
     "fonctionnent sans affichage.";
 
 // A print command with no printer installed.

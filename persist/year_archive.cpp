@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <tuple>
+
 #include "ledger/error.h"
 #include "persist/atomic_file.h"
 #include "persist/file_names.h"
@@ -13,8 +18,51 @@ namespace vardo {
 namespace {
 
 constexpr int kMaxRank = 9999;
+constexpr std::size_t kMaxYearDigits = 4;
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "VARDO_2025-2.INI" -> 2025, rank 2; any other name -> nothing. Ranks are written from 2 up,
+// without leading zeros.
+std::optional<ArchivedYear> archiveNamed(std::string_view name) {
+    if (!name.starts_with(kArchivePrefix) || !name.ends_with(kIniExtension)) return std::nullopt;
+    name.remove_prefix(kArchivePrefix.size());
+    name.remove_suffix(kIniExtension.size());
+    ArchivedYear archive;
+    const std::size_t dash = name.find('-');
+    archive.year = std::string(name.substr(0, dash));
+    if (!allDigits(archive.year) || archive.year.size() > kMaxYearDigits) return std::nullopt;
+    archive.number = std::stoi(archive.year);
+    if (dash != std::string_view::npos) {
+        const std::string_view rank = name.substr(dash + 1);
+        if (!allDigits(rank) || rank.front() == '0' || rank.size() > 4) return std::nullopt;
+        archive.rank = std::stoi(std::string(rank));
+        if (archive.rank < 2) return std::nullopt;
+    }
+    return archive;
+}
 
 }  // namespace
+
+std::vector<ArchivedYear> archivedYears(const std::string& programFolder) {
+    std::vector<ArchivedYear> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(programFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        std::optional<ArchivedYear> archive = archiveNamed(it->path().filename().string());
+        if (!archive) continue;
+        archive->path = programFolder + it->path().filename().string();
+        found.push_back(std::move(*archive));
+    }
+    std::sort(found.begin(), found.end(), [](const ArchivedYear& a, const ArchivedYear& b) {
+        return std::tie(a.number, a.rank, a.year) < std::tie(b.number, b.rank, b.year);
+    });
+    return found;
+}
 
 bool holdsAYear(const FormModel& form) {
     for (FieldId id = 0; id < form.fieldCount(); ++id) {

@@ -2,6 +2,7 @@
 // Before a new year wipes the stored year, the year is kept in an archive beside the program,
 // VARDO_<accounting year>.INI, in the store's own format, so that renaming it brings it back.
 #include <string>
+#include <vector>
 
 #include "ledger/form_model.h"
 
@@ -26,5 +27,18 @@ std::string archiveYear(const FormModel& form, const std::string& programFolder)
 
 // The journal archived with the year beside its archive: VARDO_2004.INI -> VARDO_2004.journal.
 std::string journalArchiveName(const std::string& yearArchive);
+
+// One archive found in a folder: its year as the file names it ("2025"), that year's number,
+// its rank (1 for VARDO_2025.INI, 2 for VARDO_2025-2.INI) and its path.
+struct ArchivedYear {
+    std::string year;
+    int number = 0;
+    int rank = 1;
+    std::string path;
+};
+
+// Every archive of the program folder (which ends with '/'), by year then rank; other files
+// are left out. An unreadable folder lists none.
+std::vector<ArchivedYear> archivedYears(const std::string& programFolder);
 
 }  // namespace vardo

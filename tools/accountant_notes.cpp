@@ -8,11 +8,17 @@ namespace vardo {
 
 DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
                               const std::string& folder) {
+    return accountantNotes(form, figures, currentYearFiles(folder));
+}
+
+DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
+                              const YearFiles& year) {
+    const std::string& folder = year.folder;
     DocumentNotes notes;
     notes.allowance = mileageAllowance(form, figures, readElectric(folder, figures.year),
                                        readYearVehicleKind(folder, figures.year))
                           .lines;
-    if (const std::optional<JournalWitness> journal = journalWitness(folder)) {
+    if (const std::optional<JournalWitness> journal = journalWitness(year)) {
         notes.journal = "Empreinte du journal : " + journal->fingerprint + " (" +
                         typedCount(journal->typed) + ", " + journal->when + ")";
     }

@@ -8,10 +8,14 @@
 #include "ledger/form_model.h"
 #include "ledger/year_derivation.h"
 #include "reports/accountant_document.h"
+#include "tools/stored_year.h"
 
 namespace vardo {
 
 DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
                               const std::string& folder);
+// The same for one year's files: an archived year states its archived journal.
+DocumentNotes accountantNotes(const FormModel& form, const DerivedYear& figures,
+                              const YearFiles& year);
 
 }  // namespace vardo

@@ -81,7 +81,11 @@ std::string typedCount(std::int64_t typed) {
 }
 
 std::optional<JournalWitness> journalWitness(const std::string& folder) {
-    const std::string path = folder + std::string(kJournalName);
+    return journalWitness(currentYearFiles(folder));
+}
+
+std::optional<JournalWitness> journalWitness(const YearFiles& year) {
+    const std::string& path = year.journal;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     const JournalReading reading = readJournal(readJournalFile(path));
@@ -94,13 +98,18 @@ std::optional<JournalWitness> journalWitness(const std::string& folder) {
 }
 
 JournalVerdict checkJournal(const std::string& folder, const std::string& fingerprint) {
+    return checkJournal(currentYearFiles(folder), fingerprint);
+}
+
+JournalVerdict checkJournal(const YearFiles& year, const std::string& fingerprint) {
+    const std::string& folder = year.folder;
     if (!fingerprint.empty() && !isSha256Hex(fingerprint)) {
         throw Error("Empreinte invalide : « " + fingerprint +
                     " » n'est pas fait de 64 chiffres hexadécimaux");
     }
-    JournalReading reading = readJournalIn(folder);
+    JournalReading reading = readJournal(readJournalFile(year.journal));
     FormModel stored;
-    loadStoredYear(stored, folder);
+    loadStoredYear(stored, year);
     const std::vector<JournalChange> differences =
         inputsDifferingFromJournal(replayJournal(reading.entries), stored);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persist/journal_chain.h"
+#include "tools/stored_year.h"
 
 namespace vardo {
 
@@ -21,6 +22,8 @@ struct JournalVerdict {
 // 64 hexadecimal digits of a line the journal must still hold. Throws Error when the folder
 // holds no journal or no year, or the fingerprint is not one.
 JournalVerdict checkJournal(const std::string& folder, const std::string& fingerprint = {});
+// The same for one year's files: an archived journal against its archive.
+JournalVerdict checkJournal(const YearFiles& year, const std::string& fingerprint = {});
 
 // The journal of the folder, read; throws Error when there is none or it cannot be read.
 JournalReading readJournalIn(const std::string& folder);
@@ -34,6 +37,7 @@ struct JournalWitness {
 };
 // The journal in the folder as it stands on disk; none when the folder holds no journal.
 std::optional<JournalWitness> journalWitness(const std::string& folder);
+std::optional<JournalWitness> journalWitness(const YearFiles& year);
 // "1 284 saisies", "1 saisie", "0 saisie".
 std::string typedCount(std::int64_t typed);
 

@@ -25,6 +25,16 @@ std::string quoted(std::string_view text) {
     return "« " + std::string(text) + " »";
 }
 
+// "« --bareme »", or "« --controle », « --verifier » ou « --pdf »".
+std::string quotedList(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " ou " : ", ";
+        text += quoted(names[i]);
+    }
+    return text;
+}
+
 std::string usageLine(std::string_view name, std::string_view argument,
                       std::string_view description) {
     std::string left = "  " + std::string(name);
@@ -34,6 +44,18 @@ std::string usageLine(std::string_view name, std::string_view argument,
 }
 
 }  // namespace
+
+std::vector<std::string_view> modifiedOptions(const CommandLineOption& option) {
+    std::vector<std::string_view> names;
+    std::string_view rest = option.modifies;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        if (space != 0) names.push_back(rest.substr(0, space));
+        if (space == std::string_view::npos) break;
+        rest.remove_prefix(space + 1);
+    }
+    return names;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& parameters,
                              std::span<const CommandLineOption> options) {
@@ -96,9 +118,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& parameters,
     }
     for (const CommandLineOption* modifier : modifiers) {
         if (!line.error.empty()) break;
-        if (line.option != modifier->modifies)
+        const std::vector<std::string_view> modified = modifiedOptions(*modifier);
+        if (std::find(modified.begin(), modified.end(), line.option) == modified.end())
             line.error = "l'option " + quoted(modifier->name) + " ne va qu'avec " +
-                         quoted(modifier->modifies);
+                         quotedList(modified);
     }
     return line;
 }

@@ -30,7 +30,8 @@ using OptionCommand = int (*)(const Invocation&);
 
 // One option of the table: its name, its argument, its line in the usage text, its exit codes
 // (as the manual states them), and the command it runs. An option that only adds to another
-// ("--frais" beside "--bareme") names that one in `modifies` and runs nothing.
+// ("--frais" beside "--bareme") names that one in `modifies` and runs nothing; one that adds to
+// several names them all, separated by spaces ("--controle --verifier").
 struct CommandLineOption {
     std::string_view name{};
     OptionArgument argument = OptionArgument::None;
@@ -49,6 +50,9 @@ struct CommandLine {
     bool debug = false;                   // a debug switch was given
     std::string error;                    // not empty: the command line is wrong, this says why
 };
+
+// The options that an option adds to, from its `modifies`; none for an option of its own.
+std::vector<std::string_view> modifiedOptions(const CommandLineOption& option);
 
 // The parameters, the program's name excluded, read against a table of options. An option's
 // argument follows it ("--name VALUE") or is joined to it ("--name=VALUE"); an optional argument

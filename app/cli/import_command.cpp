@@ -3,15 +3,31 @@
 #include "app/cli/program_places.h"
 #include "app/cli/tool_commands.h"
 #include "ledger/error.h"
+#include "tools/stored_year.h"
 #include "tools/stored_year_import.h"
 
 namespace vardo::app {
+namespace {
+
+// "--annee AAAA" names the year to import into: the current one, since an archive is a closed
+// year that is never written; a year the folder does not hold is told with the years it holds.
+void checkYearToImportInto(const Invocation& call) {
+    const auto year = call.line.modifiers.find(kYearOption);
+    if (year == call.line.modifiers.end()) return;
+    if (filesOfYear(call.places.files.path, year->second).archived)
+        throw Error("L'année " + year->second +
+                    " est archivée : une archive ne change plus, --importer n'importe que dans "
+                    "l'année en cours.");
+}
+
+}  // namespace
 
 int importCommand(const Invocation& call) {
     const bool dryRun = call.line.modifiers.contains(kDryRunOption);
     const bool replace = call.line.modifiers.contains(kReplaceOption);
     try {
         if (!call.places.failure.empty()) throw Error(call.places.failure);
+        checkYearToImportInto(call);
         const StoredYearImport result =
             importIntoStoredYear(call.places.files.path, *call.line.argument, dryRun, replace);
         const ImportPlan& plan = result.plan;

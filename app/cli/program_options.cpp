@@ -29,6 +29,16 @@ int versionCommand(const Invocation& call) {
     return 0;
 }
 
+// The tools that read one year, and so take "--annee": one line each.
+constexpr std::string_view kYearTools =
+    "--controle "
+    "--verifier "
+    "--export-csv "
+    "--bareme "
+    "--graphique "
+    "--pdf "
+    "--importer ";
+
 constexpr std::array kOptions{
     CommandLineOption{.name = "--help",
                       .description = "affiche cette aide et quitte",
@@ -122,6 +132,21 @@ constexpr std::array kOptions{
                       .exitCodes = "0 : les relevés sont importés, ou l'année les tient déjà ; 1 : "
                                    "des erreurs, rien n'est écrit ; 2 : une erreur",
                       .modifies = kImportOption},
+    CommandLineOption{.name = "--annees",
+                      .argument = OptionArgument::Optional,
+                      .argumentName = "FICHIER",
+                      .description = "les années côte à côte, l'année en cours et les archives ; "
+                                     "avec FICHIER, le tableau en CSV",
+                      .exitCodes = "0 : le tableau est écrit ; 2 : une erreur",
+                      .command = &yearsCommand},
+    CommandLineOption{.name = kYearOption,
+                      .argument = OptionArgument::Required,
+                      .argumentName = "AAAA",
+                      .description = "avec un outil : l'année AAAA, en cours ou archivée (d'une "
+                                     "année archivée plusieurs fois, la dernière archive)",
+                      .exitCodes = "ceux de l'outil ; 2 : aussi quand le dossier n'a pas "
+                                   "d'année AAAA",
+                      .modifies = kYearTools},
 };
 
 }  // namespace

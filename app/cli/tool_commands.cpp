@@ -22,19 +22,29 @@
 #include "tools/stored_year.h"
 #include "tools/tool_options.h"
 #include "tools/year_chart.h"
+#include "tools/year_rows.h"
 
 namespace vardo::app {
 namespace {
 
-// Loads the year stored in the folder and runs the tool on it; an error is told on the error
-// output, as the error box would word it.
+// The year the command reads: with "--annee AAAA", that year of the folder, else its current
+// year.
+YearFiles yearOfCommand(const Invocation& call, const std::string& folder) {
+    if (!call.places.failure.empty() && folder.empty()) throw Error(call.places.failure);
+    const auto year = call.line.modifiers.find(kYearOption);
+    return year == call.line.modifiers.end() ? currentYearFiles(folder)
+                                             : filesOfYear(folder, year->second);
+}
+
+// Loads the year the command names in the folder and runs the tool on it; an error is told on
+// the error output, as the error box would word it.
 int runOnStoredYear(const Invocation& call, const std::string& folder,
-                    const std::function<int(const FormModel&)>& tool) {
+                    const std::function<int(const FormModel&, const YearFiles&)>& tool) {
     try {
-        if (!call.places.failure.empty() && folder.empty()) throw Error(call.places.failure);
+        const YearFiles files = yearOfCommand(call, folder);
         FormModel form;
-        loadStoredYear(form, folder);
-        return tool(form);
+        loadStoredYear(form, files);
+        return tool(form, files);
     } catch (const std::exception& error) {
         call.err << errorBoxText(error.what()) << '\n';
         return kToolFailed;
@@ -86,7 +96,7 @@ int checkReadingsCommand(const Invocation& call) {
         call.err << errorBoxText(error.what()) << '\n';
         return kToolFailed;
     }
-    return runOnStoredYear(call, folder, [&](const FormModel& form) {
+    return runOnStoredYear(call, folder, [&](const FormModel& form, const YearFiles&) {
         const double today = systemToday();
         const std::vector<Anomaly> found =
             checkReadings(form, calendarYear(form, yearOf(today)), today);
@@ -98,10 +108,9 @@ int checkReadingsCommand(const Invocation& call) {
 int verifyJournalCommand(const Invocation& call) {
     const auto fingerprint = call.line.modifiers.find(kFingerprintOption);
     try {
-        const std::string folder = folderOfCommand(call);
-        if (!call.places.failure.empty() && folder.empty()) throw Error(call.places.failure);
-        const JournalVerdict verdict = checkJournal(
-            folder, fingerprint == call.line.modifiers.end() ? "" : fingerprint->second);
+        const JournalVerdict verdict =
+            checkJournal(yearOfCommand(call, folderOfCommand(call)),
+                         fingerprint == call.line.modifiers.end() ? "" : fingerprint->second);
         for (const std::string& line : verdict.lines) call.out << line << '\n';
         return verdict.holds ? 0 : kToolFound;
     } catch (const std::exception& error) {
@@ -111,20 +120,21 @@ int verifyJournalCommand(const Invocation& call) {
 }
 
 int exportCsvCommand(const Invocation& call) {
-    const std::string& folder = call.places.files.path;
-    return runOnStoredYear(call, folder, [&](const FormModel& form) {
+    return runOnStoredYear(call, call.places.files.path, [&](const FormModel& form,
+                                                             const YearFiles& files) {
         const int year = storedCalendarYear(form);
-        writeAccountantCsv(form, readElectric(folder, year), *call.line.argument,
-                           journalWitness(folder), readYearVehicleKind(folder, year));
+        writeAccountantCsv(form, readElectric(files.folder, year), *call.line.argument,
+                           journalWitness(files), readYearVehicleKind(files.folder, year));
         return 0;
     });
 }
 
 int allowanceCommand(const Invocation& call) {
-    const std::string& folder = call.places.files.path;
     const auto costs = call.line.modifiers.find(kCostsOption);
     const auto kindOption = call.line.modifiers.find(kVehicleKindOption);
-    return runOnStoredYear(call, folder, [&](const FormModel& form) {
+    return runOnStoredYear(call, call.places.files.path, [&](const FormModel& form,
+                                                             const YearFiles& files) {
+        const std::string& folder = files.folder;
         const DerivedYear figures = deriveStoredYear(form);
         const bool electric = readElectric(folder, figures.year);
         const VehicleKind kind = kindOption == call.line.modifiers.end()
@@ -143,26 +153,43 @@ int allowanceCommand(const Invocation& call) {
 }
 
 int pdfCommand(const Invocation& call) {
-    const std::string& folder = call.places.files.path;
     const auto month = call.line.modifiers.find(kMonthOption);
-    return runOnStoredYear(call, folder, [&](const FormModel& form) {
+    return runOnStoredYear(call, call.places.files.path, [&](const FormModel& form,
+                                                             const YearFiles& files) {
         std::optional<int> chosen;
         if (month != call.line.modifiers.end()) chosen = monthArgument(month->second);
         const DerivedYear figures = deriveStoredYear(form);
         const AccountantDocument document =
-            accountantDocument(form, figures, accountantNotes(form, figures, folder), chosen);
+            accountantDocument(form, figures, accountantNotes(form, figures, files), chosen);
         withToolkit([&] { writeAccountantPdf(document, *call.line.argument); });
         return 0;
     });
 }
 
 int chartCommand(const Invocation& call) {
-    return runOnStoredYear(call, call.places.files.path, [&](const FormModel& form) {
+    return runOnStoredYear(call, call.places.files.path, [&](const FormModel& form,
+                                                             const YearFiles&) {
         const YearChart data = yearChart(form, deriveStoredYear(form));
         withToolkit([&] { writeYearChartImage(data, QFile::decodeName(call.line.argument->c_str())); });
         if (data.empty()) call.out << data.emptySentence << '\n';
         return 0;
     });
+}
+
+int yearsCommand(const Invocation& call) {
+    try {
+        if (!call.places.failure.empty()) throw Error(call.places.failure);
+        const std::string& folder = call.places.files.path;
+        const std::vector<YearRow> rows = yearRows(folder);
+        if (rows.empty()) throw Error("Aucune année n'est enregistrée dans " + folder);
+        for (const std::string& line : yearTableLines(rows)) call.out << line << '\n';
+        if (call.line.argument && !call.line.argument->empty())
+            writeYearTableCsv(rows, *call.line.argument);
+        return 0;
+    } catch (const std::exception& error) {
+        call.err << errorBoxText(error.what()) << '\n';
+        return kToolFailed;
+    }
 }
 
 }  // namespace vardo::app

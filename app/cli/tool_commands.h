@@ -26,10 +26,16 @@ int pdfCommand(const Invocation& call);
 // with "--empreinte HEX", also that it still passes through a fingerprint handed out earlier.
 int verifyJournalCommand(const Invocation& call);
 
+// "--annees [FICHIER]": a line per year, the current one and every archive's; with FICHIER, the
+// same table written as a CSV.
+int yearsCommand(const Invocation& call);
+
 inline constexpr std::string_view kCostsOption = "--frais";
 inline constexpr std::string_view kVehicleKindOption = "--vehicule";
 inline constexpr std::string_view kFingerprintOption = "--empreinte";
 inline constexpr std::string_view kMonthOption = "--mois";
+// "--annee AAAA" beside any tool: that year of the folder, current or archived.
+inline constexpr std::string_view kYearOption = "--annee";
 
 // The exit codes the tools share.
 inline constexpr int kToolFound = 1;   // anomalies found, or no amount

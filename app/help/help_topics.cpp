@@ -22,6 +22,7 @@ const QList<HelpTopic>& helpContents() {
         {QStringLiteral("Imprimer"), QStringLiteral("impression.html")},
         {QStringLiteral("Le relevé PDF pour le comptable"), QStringLiteral("releve_pdf.html")},
         {QStringLiteral("Commencer une nouvelle année"), QStringLiteral("nouvelle_annee.html")},
+        {QStringLiteral("Les années passées"), QStringLiteral("annees.html")},
         {QStringLiteral("Contrôler les relevés"), QStringLiteral("controle.html")},
         {QStringLiteral("Exporter pour le comptable"), QStringLiteral("export_comptable.html")},
         {QStringLiteral("Importer des relevés"), QStringLiteral("importer.html")},

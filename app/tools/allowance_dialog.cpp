@@ -63,6 +63,11 @@ AllowanceDialog::AllowanceDialog(const FormModel& form, DerivedYear figures,
     electric_->setFocus();
 }
 
+void AllowanceDialog::showOnly() {
+    electric_->setEnabled(false);
+    kind_->setEnabled(false);
+}
+
 QString AllowanceDialog::shownText() const {
     return lines_->text() + QLatin1Char('\n') + amount_->text();
 }

@@ -20,6 +20,9 @@ public:
     AllowanceDialog(const FormModel& form, DerivedYear figures, std::string programFolder,
                     QWidget* parent);
 
+    // The year is only shown: its options are shown, not changed.
+    void showOnly();
+
     QCheckBox* electric() const { return electric_; }
     QComboBox* kind() const { return kind_; }
     QString shownText() const;

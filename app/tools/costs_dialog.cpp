@@ -128,7 +128,13 @@ void CostsDialog::refresh() {
     if (close_) growOnScreen(this, wantedSize());
 }
 
+void CostsDialog::showOnly() {
+    showOnly_ = true;
+    costs_->setReadOnly(true);
+}
+
 void CostsDialog::done(int result) {
+    if (showOnly_) return QDialog::done(result);
     std::optional<std::int64_t> cents;
     try {
         if (!costs_->text().trimmed().isEmpty()) cents = readEuros(costs_->text().toStdString());

@@ -21,6 +21,9 @@ public:
     CostsDialog(const FormModel& form, DerivedYear figures, std::string filesFolder,
                 QWidget* parent);
 
+    // The year is only shown: its costs are shown, neither typed nor kept.
+    void showOnly();
+
     QLineEdit* costs() const { return costs_; }
     QString shownText() const;
 
@@ -40,6 +43,7 @@ private:
     QLineEdit* costs_;
     QLabel* comparison_;
     bool sideBySide_ = true;
+    bool showOnly_ = false;
     QWidget* body_ = nullptr;   // the amount and the comparison, in a scroll area
     QWidget* close_ = nullptr;  // "Fermer"
 };

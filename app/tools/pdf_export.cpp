@@ -50,9 +50,11 @@ void PdfExport::exportYear() {
     // Derived with a decimal comma, as the document writes its percentages.
     const DerivedYear figures = deriveYear(form, host_.calendarYear(), ',');
     host_.saveNow();  // the fingerprint stated is one the disk holds
-    writeAccountantPdf(accountantDocument(form, figures, accountantNotes(form, figures, folder)),
-                       name.toStdString());
-    guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
+    writeAccountantPdf(
+        accountantDocument(form, figures, accountantNotes(form, figures, host_.yearFiles())),
+        name.toStdString());
+    if (!host_.readOnly())
+        guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
     if (notify_) notify_(QString::fromUtf8("Relevé PDF enregistré : ") + QDir::toNativeSeparators(name));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ledger/naming.h"
 #include "ledger/year_derivation.h"
+#include "tools/stored_year.h"
 
 class QString;
 class QWidget;
@@ -24,6 +25,12 @@ public:
     virtual const FormModel& year() const = 0;
     // Where the program keeps its files, ending with '/'.
     virtual const std::string& filesFolder() const = 0;
+    // The files of the year shown: the stored year and its journal, or an archive and the
+    // journal archived with it.
+    virtual YearFiles yearFiles() const = 0;
+    // The year is only shown: the tools change none of its options and write nothing into the
+    // options file.
+    virtual bool readOnly() const = 0;
     // Runs the exit of the focused field and recounts the year (Ledger::bringUpToDate), so the
     // figures are current; false when it failed (its error has been shown).
     virtual bool leaveFocusedField() = 0;

@@ -13,6 +13,7 @@
 #include "app/tools/reading_check_dialog.h"
 #include "app/tools/tools_host.h"
 #include "app/tools/year_chart_dialog.h"
+#include "app/tools/years_dialog.h"
 #include "app/window/save_dialog.h"
 #include "tools/accountant_csv.h"
 #include "tools/journal_check.h"
@@ -49,6 +50,7 @@ ToolsMenu::ToolsMenu(ToolsHost& host, QObject* parent)
         {"&Graphique de l'année...", "GraphiqueAnnee", &ToolsMenu::showYearChart},
         {"&Frais réels et barème...", "FraisReelsBareme", &ToolsMenu::compareCosts},
         {"&Journal des saisies...", "JournalSaisies", &ToolsMenu::showJournal},
+        {"&Années...", "Annees", &ToolsMenu::showYears},
     };
     for (const auto& item : items) {
         QAction* action = menu_->addAction(QString::fromUtf8(item.caption));
@@ -84,25 +86,30 @@ void ToolsMenu::exportForAccountant() {
     if (name.isEmpty()) return;
     host_.saveNow();
     writeAccountantCsv(form, readElectric(folder, host_.calendarYear()), name.toStdString(),
-                       journalWitness(folder), readYearVehicleKind(folder, host_.calendarYear()));
+                       journalWitness(host_.yearFiles()),
+                       readYearVehicleKind(folder, host_.calendarYear()));
     host_.notify(csvWrittenNotice(QDir::toNativeSeparators(name)));
-    guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
+    if (!host_.readOnly())
+        guarded([&] { writeExportFolder(folder, QFileInfo(name).absolutePath().toStdString()); });
 }
 
 void ToolsMenu::showAllowance() {
     AllowanceDialog dialog(host_.year(), host_.figures(), host_.filesFolder(),
                            host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
 void ToolsMenu::showYearChart() {
     YearChartDialog dialog(host_.year(), host_.figures(), host_.filesFolder(),
                            host_.printService(), host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
 void ToolsMenu::compareCosts() {
     CostsDialog dialog(host_.year(), host_.figures(), host_.filesFolder(), host_.dialogParent());
+    if (host_.readOnly()) dialog.showOnly();
     dialog.exec();
 }
 
@@ -110,14 +117,22 @@ void ToolsMenu::compareCosts() {
 // first so that the verdict reads it as it is.
 void ToolsMenu::showJournal() {
     host_.saveNow();
-    const std::string& folder = host_.filesFolder();
-    const JournalVerdict verdict = checkJournal(folder);
+    const JournalVerdict verdict = checkJournal(host_.yearFiles());
     JournalDialog dialog(journalListRows(verdict.entries), verdict.lines,
                          verdict.holds, host_.dialogParent());
     dialog.exec();
     if (!dialog.chosen()) return;
     const JournalListRow& row = *dialog.chosen();
     if (row.month >= 0) host_.showField(row.month, row.id);
+}
+
+// Every year of the data folder, read from its file: the current one as last saved.
+void ToolsMenu::showYears() {
+    if (!host_.readOnly()) host_.saveNow();
+    YearsDialog dialog(yearRows(host_.filesFolder()), host_.dialogParent());
+    dialog.csvFileName = yearsFileName;
+    dialog.notify = [this](const QString& text) { host_.notify(text); };
+    dialog.exec();
 }
 
 }  // namespace vardo::app

@@ -30,10 +30,13 @@ public:
     void showYearChart();
     void compareCosts();
     void showJournal();
+    void showYears();
 
     // The save dialog of the export, given the suggested path; an empty name means cancelled.
     // Tests replace it.
     std::function<QString(QWidget*, const QString& suggested)> exportFileName;
+    // The same for the CSV of the years' table.
+    std::function<QString(QWidget*, const QString& suggested)> yearsFileName;
 
 private:
     ToolsHost& host_;

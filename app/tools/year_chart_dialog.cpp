@@ -168,7 +168,8 @@ void YearChartDialog::saveImage() {
                                        : askImageFileName(this, suggested);
     if (name.isEmpty()) return;
     writeYearChartImage(data_, name);
-    guarded([&] { writeExportFolder(filesFolder_, QFileInfo(name).absolutePath().toStdString()); });
+    if (keepsExportFolder_)
+        guarded([&] { writeExportFolder(filesFolder_, QFileInfo(name).absolutePath().toStdString()); });
 }
 
 void YearChartDialog::print() {

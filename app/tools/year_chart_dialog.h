@@ -27,6 +27,9 @@ public:
     YearChartDialog(const FormModel& form, const DerivedYear& figures, std::string filesFolder,
                     PrintService& printing, QWidget* parent);
 
+    // The year is only shown: saving its image leaves the options file alone.
+    void showOnly() { keepsExportFolder_ = false; }
+
     QTabWidget* tabs() const { return tabs_; }
     QTableWidget* table() const { return table_; }
     QChartView* view() const { return view_; }
@@ -50,6 +53,7 @@ private:
     std::string filesFolder_;
     std::string year_;
     PrintService& printing_;
+    bool keepsExportFolder_ = true;
     QTabWidget* tabs_;
     QChartView* view_ = nullptr;
     QLabel* emptyText_ = nullptr;

@@ -16,6 +16,7 @@
 #include "app/fields/field_binder.h"
 #include "app/pages/header_fields.h"
 #include "app/pages/label_layer.h"
+#include "app/window/archive_opening.h"
 #include "app/window/menu_bar.h"
 #include "app/pages/month_page.h"
 #include "app/window/page_control.h"
@@ -30,6 +31,7 @@
 #include "controls/align_edit.h"
 #include "ledger/input_history.h"
 #include "persist/file_names.h"
+#include "persist/year_archive.h"
 
 // The icon lives in this static library's resources, which the linker keeps only when asked.
 static void initAppResources() {
@@ -98,17 +100,20 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     menuBar()->insertMenu(menuItem(Menu::Help), (new ToolsMenu(*this, this))->menu());
     new PdfExport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2),
                   [this](const QString& text) { status_->post(Notice::Information, text); }, this);
+    new ArchiveOpening(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator1));
     new ReadingsImport(*this, menuItem(Menu::File)->menu(), menuItem(Menu::FileSeparator2));
     aboutBox_ = new AboutBox(this);
     if (readOnly()) showReadOnly();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
-    setErrorBoxParent(this);
+    // The errors of a window on an archive stay with the window of the year.
+    if (!showsArchive()) setErrorBoxParent(this);
     // The store attaches itself once every component has loaded.
     store_.windowLoaded(setup_.filesFolder, setup_.programPath);
+    if (showsArchive()) store_.relocate(setup_.readOnly->archive);
     store_.readOnly = readOnly();
     saver_ = new YearSaver(form_, store_, this);
     connect(saver_, &YearSaver::unsavedChanged, this, &MainWindow::showSaveState);
-    journal_ = std::make_unique<JournalKeeper>(form_, setup_.filesFolder + std::string(kJournalName));
+    journal_ = std::make_unique<JournalKeeper>(form_, yearFiles().journal);
     saver_->keepJournal(journal_.get());
     // A version of another program kept aside: said without a box, and recorded.
     store_.onOutsideChange = [this](const OutsideChange& change) {
@@ -215,6 +220,14 @@ void MainWindow::showReadOnly() {
     boxLock_ = std::make_unique<BoxLock>(form_, [this](FieldId id) { return field(id); });
     menuItem(Menu::NewYear)->setEnabled(false);
     for (int m = 0; m < kMonths; ++m) button(utf8(correctionButtonName(m)))->setEnabled(false);
+}
+
+YearFiles MainWindow::yearFiles() const {
+    if (!showsArchive())
+        return {setup_.filesFolder, store_.filePath(), setup_.filesFolder + std::string(kJournalName),
+                false};
+    const std::string& archive = setup_.readOnly->archive;
+    return {setup_.filesFolder, archive, journalArchiveName(archive), true};
 }
 
 AlignedEdit* MainWindow::field(std::string_view name) const {

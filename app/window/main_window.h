@@ -94,7 +94,9 @@ public:
     JournalKeeper& journal() { return *journal_; }
     const WindowSetup& setup() const { return setup_; }
     // Whether the window only shows its year: nothing saved, no journal line, no options written.
-    bool readOnly() const { return setup_.readOnly.has_value(); }
+    bool readOnly() const override { return setup_.readOnly.has_value(); }
+    // Whether the window shows an archived year (read-only) instead of the stored one.
+    bool showsArchive() const { return readOnly() && !setup_.readOnly->archive.empty(); }
 
     AlignedEdit* field(std::string_view name) const;
     AlignedEdit* field(FieldId id) const;
@@ -151,6 +153,7 @@ public:
     QWidget* dialogParent() override { return this; }
     const FormModel& year() const override { return form_; }
     const std::string& filesFolder() const override { return setup_.filesFolder; }
+    YearFiles yearFiles() const override;
     void showField(int month, FieldId id) override;
     void inform(const QString& text) override;
     void notify(const QString& text) override;

@@ -4,6 +4,10 @@
 
 namespace vardo::app {
 
+ReadOnlyView archiveView(const std::string& archive, const QString& label) {
+    return {QStringLiteral(" - ") + label + QStringLiteral(" (archive, lecture seule)"), archive};
+}
+
 BoxLock::BoxLock(FormModel& form, std::function<QWidget*(FieldId)> widgetOf)
     : form_(form), widgetOf_(std::move(widgetOf)) {
     for (FieldId id = 0; id < form_.fieldCount(); ++id) lock(id);

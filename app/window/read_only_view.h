@@ -4,6 +4,7 @@
 // and the options are left alone by the window itself (MainWindow::readOnly()).
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "ledger/form_model.h"
 
@@ -14,10 +15,16 @@ namespace vardo::app {
 // Why and how a window shows its year read-only: the text the caption ends with (a year held by
 // another window, an archived year).
 struct ReadOnlyView {
-    QString captionSuffix;
+    QString captionSuffix{};
+    // Not empty: an archived year shown instead of the stored one, with the journal archived
+    // beside it (persist/year_archive.h).
+    std::string archive{};
 };
 
 inline constexpr const char* kHeldElsewhereSuffix = " (lecture seule)";
+
+// An archive, its caption ending " - 2025 (archive, lecture seule)"; label: "2025", "2025-2".
+ReadOnlyView archiveView(const std::string& archive, const QString& label);
 
 // Keeps every bound box read-only. Installed after the field binder, so that it has the last
 // word when the ledger unlocks a box.

@@ -81,6 +81,11 @@ TEST(CommandLine, ReadsOptionsThatAddToAnother) {
          .argument = OptionArgument::Required,
          .argumentName = "MONTANT",
          .modifies = "--bareme"},
+        {.name = "--pdf"},
+        {.name = "--annee",
+         .argument = OptionArgument::Required,
+         .argumentName = "AAAA",
+         .modifies = "--bareme --controle "},
     };
     using Modifiers = std::map<std::string, std::string, std::less<>>;
     struct Row {
@@ -98,6 +103,11 @@ TEST(CommandLine, ReadsOptionsThatAddToAnother) {
          "l'option « --frais » ne va qu'avec « --bareme »"},
         {"given twice", {"--bareme", "--frais", "3", "--frais", "4"}, "--bareme",
          {{"--frais", "3"}}, "l'option « --frais » est donnée deux fois"},
+        {"one of several", {"--controle", "--annee", "2025"}, "--controle", {{"--annee", "2025"}}, ""},
+        {"beside another", {"--annee", "2025", "--bareme", "--frais", "3"}, "--bareme",
+         {{"--annee", "2025"}, {"--frais", "3"}}, ""},
+        {"none of several", {"--pdf", "--annee", "2025"}, "--pdf", {{"--annee", "2025"}},
+         "l'option « --annee » ne va qu'avec « --bareme » ou « --controle »"},
         {"its argument missing", {"--bareme", "--frais"}, "--bareme", {{"--frais", ""}},
          "l'option « --frais » demande un argument MONTANT"},
     };
@@ -115,21 +125,22 @@ TEST(CommandLine, EveryOptionOfTheProgramRunsACommand) {
         EXPECT_FALSE(option.exitCodes.empty()) << option.name;
         const std::string given =
             std::string(option.name) + (option.argument == OptionArgument::None ? "" : "=x");
-        if (!option.modifies.empty()) {  // it runs the command of the option it adds to
-            const auto modified = std::find_if(
-                programOptions().begin(), programOptions().end(),
-                [&](const CommandLineOption& o) { return o.name == option.modifies; });
-            ASSERT_NE(modified, programOptions().end()) << option.name;
+        // It runs the command of each option it adds to.
+        for (const std::string_view name : modifiedOptions(option)) {
+            const auto modified =
+                std::find_if(programOptions().begin(), programOptions().end(),
+                             [&](const CommandLineOption& o) { return o.name == name; });
+            ASSERT_NE(modified, programOptions().end()) << option.name << " " << name;
             const std::string modifiedGiven =
-                std::string(option.modifies) +
-                (modified->argument == OptionArgument::Required ? "=y" : "");
+                std::string(name) + (modified->argument == OptionArgument::Required ? "=y" : "");
             const CommandLine line = parseCommandLine({modifiedGiven, given}, programOptions());
-            EXPECT_EQ(chosenOption(line, programOptions())->name, option.modifies) << option.name;
+            ASSERT_NE(chosenOption(line, programOptions()), nullptr) << option.name << " " << name;
+            EXPECT_EQ(chosenOption(line, programOptions())->name, name) << option.name;
             EXPECT_EQ(line.modifiers.at(std::string(option.name)),
                       option.argument == OptionArgument::None ? "" : "x")
                 << option.name;
-            continue;
         }
+        if (!option.modifies.empty()) continue;
         EXPECT_EQ(chosenOption(parseCommandLine({given}, programOptions()), programOptions()),
                   &option)
             << option.name;

@@ -45,14 +45,16 @@ std::set<std::string> namesIn(const std::string& text, const std::string& before
 }
 
 // As a command line writes it: an option that adds to another after that one and its required
-// argument ("--pdf FICHIER --mois N").
+// argument ("--pdf FICHIER --mois N"); one that adds to several after "OUTIL".
 std::string calledForm(const CommandLineOption& option) {
     const std::string form = shownForm(option);
-    if (option.modifies.empty()) return form;
+    const std::vector<std::string_view> modified = modifiedOptions(option);
+    if (modified.empty()) return form;
+    if (modified.size() > 1) return "OUTIL " + form;
     for (const CommandLineOption& other : programOptions())
-        if (other.name == option.modifies && other.argument == OptionArgument::Required)
+        if (other.name == modified.front() && other.argument == OptionArgument::Required)
             return shownForm(other) + " " + form;
-    return std::string(option.modifies) + " " + form;
+    return std::string(modified.front()) + " " + form;
 }
 
 std::set<std::string> tableNames(bool withModifiers = true) {
@@ -86,9 +88,9 @@ TEST(OptionDocuments, TheReadmeListsEveryOptionOfTheTableAndNoOther) {
     std::set<std::string> modifiers;
     for (const CommandLineOption& option : programOptions())
         if (!option.modifies.empty()) modifiers.emplace(option.name);
-    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--vehicule", "--empreinte", "--mois", "--essai",
-                                                  "--remplacer"}));
-    EXPECT_EQ(namesIn(readme, "vardo --[a-z-]* (?:[A-Z]+ )?"), modifiers);
+    EXPECT_EQ(modifiers, (std::set<std::string>{"--frais", "--vehicule", "--empreinte", "--mois",
+                                                "--essai", "--remplacer", "--annee"}));
+    EXPECT_EQ(namesIn(readme, "vardo (?:--[a-z-]*|OUTIL) (?:[A-Z]+ )?"), modifiers);
     for (const CommandLineOption& option : programOptions()) {
         const auto at = readme.find("vardo " + calledForm(option));
         ASSERT_NE(at, std::string::npos) << option.name;

@@ -70,7 +70,8 @@ TEST_F(ToolsMenuTest, SitsBetweenEditionAndAideWithoutNewModelItems) {
     for (QAction* action : tools()->menu()->actions()) captions << action->text();
     EXPECT_EQ(captions, (QStringList{"&Contrôler les relevés...", "E&xporter pour le comptable...",
                                      "&Indemnités kilométriques...", "&Graphique de l'année...",
-                                     "&Frais réels et barème...", "&Journal des saisies..."}));
+                                     "&Frais réels et barème...", "&Journal des saisies...",
+                                     "&Années..."}));
     EXPECT_EQ(window->form().menuCount(), 27);
 }
 

@@ -89,3 +89,31 @@ TEST(ArchiveYear, FailureNamesTheArchive) {
 
 }  // namespace
 }  // namespace vardo
+
+namespace vardo {
+namespace {
+
+// Every archive, ranks included, by year then rank; look-alikes are left out.
+TEST(ArchivedYears, ListsEveryArchiveByYearThenRank) {
+    testing::ScratchFolder folder;
+    for (const char* name : {"VARDO_2025-2.INI", "VARDO_2024.INI", "VARDO_2025-10.INI",
+                             "VARDO_2025.INI", "VARDO_0.INI", "VARDO.INI", "VARDO_2025.journal",
+                             "VARDO_2025-02.INI", "VARDO_2025-1.INI", "VARDO_12345.INI",
+                             "VARDO_20x5.INI", "vardo_2023.ini", "VARDO_2023.INI.tmp1-ab"})
+        testing::writeBytes(folder / name, "[frmVardo]\r\n");
+    std::filesystem::create_directory(folder / "VARDO_2022.INI");
+
+    std::vector<std::string> listed;
+    for (const ArchivedYear& archive : archivedYears(folder.path()))
+        listed.push_back(archive.year + "/" + std::to_string(archive.number) + "/" +
+                         std::to_string(archive.rank) + " " +
+                         archive.path.substr(folder.path().size()));
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "0/0/1 VARDO_0.INI", "2024/2024/1 VARDO_2024.INI",
+                          "2025/2025/1 VARDO_2025.INI", "2025/2025/2 VARDO_2025-2.INI",
+                          "2025/2025/10 VARDO_2025-10.INI"}));
+    EXPECT_TRUE(archivedYears(folder / "absent/").empty());
+}
+
+}  // namespace
+}  // namespace vardo

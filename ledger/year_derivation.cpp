@@ -134,7 +134,10 @@ void updateDerivedYear(DerivedYear& y, const FormModel& form, int calendarYear, 
             break;
         }
     y.carriedOver = y.end;
-    const std::int32_t total = checked32(std::int64_t{readFigure(y.end)} - readFigure(y.start));
+    // Before the first recorded day there is no final reading yet: the distance is 0, not the
+    // initial reading taken off nothing (a new year that carries last year's reading).
+    const std::int32_t total =
+        y.end == "0" ? 0 : checked32(std::int64_t{readFigure(y.end)} - readFigure(y.start));
     std::int64_t professional = 0, personal = 0;
     for (const MonthFigures& f : y.months) {
         professional += f.professionalKm;

@@ -14,7 +14,8 @@
 //   (December's to KMFinDec); a month without any shows "0" in every computed field and hands
 //   nothing on;
 // - DebAnnee: the first initial reading other than "0"; FinAnnee and KmReporter: the final
-//   reading of the last month with recorded days, "0" when none; TotAnnee: FinAnnee − DebAnnee;
+//   reading of the last month with recorded days, "0" when none; TotAnnee: FinAnnee − DebAnnee,
+//   "0" while no month has recorded days;
 //   TotPro, TotPerso: the twelve months' sums; the two coefficients over TotAnnee;
 // - the "Bilan" grid repeats each month's initial, final, total, professional and personal
 //   kilometres; the status panels show both coefficients as percentages.

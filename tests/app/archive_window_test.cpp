@@ -151,8 +151,7 @@ TEST_F(ArchiveWindow, YearsSideBySide) {
         years->exportCsv();
     });
     EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(),
-              // A year not started yet: the derivation's TotAnnee, FinAnnee 0 less DebAnnee.
-              "2025|Clio|100|90|10|90 %|54,54 €\n2026 (en cours)|Clio|-10 100|0|0|0 %|0,00 €");
+              "2025|Clio|100|90|10|90 %|54,54 €\n2026 (en cours)|Clio|0|0|0|0 %|0,00 €");
     QFile csv(out.filePath(QStringLiteral("annees.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().contains("2025;Clio;100;90;10;90 %;54,54"));

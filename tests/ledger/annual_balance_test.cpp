@@ -35,6 +35,7 @@ TEST_F(LedgerTest, StatusPanelsKeepTheirDesignTextsUntilACoefficientChanges) {
 TEST_F(LedgerTest, ARecountThatLeavesTheCoefficientsLeavesThePanels) {
     set("JanvKMIn", "23456");
     ledger.leaveInitialReading(kJanuary);
+    EXPECT_EQ(text("TotAnnee"), "0") << "no distance before the first recorded day";
     EXPECT_EQ(text("CoefPro"), "0");
     EXPECT_EQ(form.panel(1), "Coefficient pro :") << "as after a restart with the same year";
     EXPECT_EQ(form.panel(2), " Coefficient perso :");

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace vardo {
 
@@ -42,28 +44,36 @@ void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString&
     box.exec();
 }
 
-bool askYesNo(const QString& title, const QString& text, QWidget* parent) {
-    CopyableMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
+int askAmong(QMessageBox::Icon icon, const QString& title, const QString& text,
+             std::initializer_list<QuestionAnswer> answers, int defaultIndex, int escapeIndex,
+             QWidget* parent) {
+    CopyableMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (const QuestionAnswer& answer : answers) buttons.push_back(box.addButton(answer.text, answer.role));
+    box.setDefaultButton(buttons.at(static_cast<std::size_t>(defaultIndex)));
+    box.setEscapeButton(buttons.at(static_cast<std::size_t>(escapeIndex)));
     box.exec();
-    return box.clickedButton() == yes;
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? escapeIndex : static_cast<int>(chosen - buttons.begin());
+}
+
+bool askYesNo(const QString& title, const QString& text, QWidget* parent) {
+    return askAmong(QMessageBox::Question, title, text,
+                    {{QStringLiteral("&Oui"), QMessageBox::YesRole},
+                     {QStringLiteral("&Non"), QMessageBox::NoRole}},
+                    1, 1, parent) == 0;
 }
 
 NewYearAnswer askNewYear(const QString& title, const QString& text, QWidget* parent) {
-    CopyableMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* carry =
-        box.addButton(QString::fromUtf8("Oui, en &reprenant le véhicule"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    if (box.clickedButton() == yes) return NewYearAnswer::FullReset;
-    if (box.clickedButton() == carry) return NewYearAnswer::ContinueVehicle;
-    return NewYearAnswer::Cancel;
+    switch (askAmong(QMessageBox::Question, title, text,
+                     {{QStringLiteral("&Oui"), QMessageBox::YesRole},
+                      {QString::fromUtf8("Oui, en &reprenant le véhicule"), QMessageBox::YesRole},
+                      {QStringLiteral("&Non"), QMessageBox::NoRole}},
+                     2, 2, parent)) {
+        case 0: return NewYearAnswer::FullReset;
+        case 1: return NewYearAnswer::ContinueVehicle;
+        default: return NewYearAnswer::Cancel;
+    }
 }
 
 }  // namespace vardo

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
@@ -11,6 +12,18 @@ namespace vardo {
 // able to, Ctrl+C copies the whole box (title, text, button) as plain text to the clipboard.
 void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                     QWidget* parent);
+
+// One answer of a question: its button's text and role (the role places it in the box).
+struct QuestionAnswer {
+    QString text;
+    QMessageBox::ButtonRole role;
+};
+
+// A question with its answers' buttons, copyable as every box is: the index of the answer
+// chosen, escapeIndex when the box is closed otherwise.
+int askAmong(QMessageBox::Icon icon, const QString& title, const QString& text,
+             std::initializer_list<QuestionAnswer> answers, int defaultIndex, int escapeIndex,
+             QWidget* parent);
 
 // A question with the buttons "Oui" and "Non", "Non" being the default (and the Escape key):
 // true for "Oui".

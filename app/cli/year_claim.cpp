@@ -1,10 +1,9 @@
 #include "app/cli/year_claim.h"
 
 #include <QDateTime>
-#include <QMessageBox>
-#include <QPushButton>
 #include <iostream>
 
+#include "controls/message_box.h"
 #include "ledger/error.h"
 #include "ledger/version.h"
 
@@ -19,14 +18,10 @@ QString heldYearText(const LockHolder& holder) {
 }
 
 bool askOpenReadOnly(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text);
-    QPushButton* readOnly =
-        box.addButton(QString::fromUtf8("Ouvrir en lecture seule"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("Quitter"), QMessageBox::RejectRole);
-    box.setDefaultButton(readOnly);
-    box.setEscapeButton(quit);
-    box.exec();
-    return box.clickedButton() == readOnly;
+    return askAmong(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text,
+                    {{QString::fromUtf8("Ouvrir en lecture seule"), QMessageBox::AcceptRole},
+                     {QStringLiteral("Quitter"), QMessageBox::RejectRole}},
+                    0, 1, nullptr) == 0;
 }
 
 YearClaim claimYear(YearLock& lock, const std::string& folder,

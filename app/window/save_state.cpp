@@ -1,7 +1,6 @@
 // The year that is not on disk: a state the window shows without taking the keyboard, and one
 // question at the close, so that the user never leaves a year behind unknowingly.
 #include <QDir>
-#include <QPushButton>
 
 #include "app/messages.h"
 #include "app/window/main_window.h"
@@ -16,18 +15,15 @@ namespace vardo::app {
 namespace {
 
 UnsavedChoice askUnsavedBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text,
-                    QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("UnsavedYearBox"));
-    QPushButton* elsewhere =
-        box.addButton(QString::fromUtf8(kSaveElsewhereButton), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QString::fromUtf8(kQuitUnsavedButton), QMessageBox::DestructiveRole);
-    QPushButton* back = box.addButton(QString::fromUtf8(kGoBackButton), QMessageBox::RejectRole);
-    box.setDefaultButton(elsewhere);
-    box.setEscapeButton(back);
-    box.exec();
-    if (box.clickedButton() == elsewhere) return UnsavedChoice::SaveElsewhere;
-    return box.clickedButton() == quit ? UnsavedChoice::QuitWithoutSaving : UnsavedChoice::GoBack;
+    switch (askAmong(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text,
+                     {{QString::fromUtf8(kSaveElsewhereButton), QMessageBox::AcceptRole},
+                      {QString::fromUtf8(kQuitUnsavedButton), QMessageBox::DestructiveRole},
+                      {QString::fromUtf8(kGoBackButton), QMessageBox::RejectRole}},
+                     0, 2, parent)) {
+        case 0: return UnsavedChoice::SaveElsewhere;
+        case 1: return UnsavedChoice::QuitWithoutSaving;
+        default: return UnsavedChoice::GoBack;
+    }
 }
 
 }  // namespace

@@ -29,3 +29,28 @@ TEST(MessageBox, CtrlCCopiesTitleTextAndButton) {
 }
 
 }  // namespace
+
+// A question answers by its keys: Return its default, Escape its escape button, an access key
+// its own answer; "Non" is both the default and the escape of the new-year question.
+TEST(MessageBox, TheNewYearQuestionAnswersByItsKeys) {
+    using vardo::NewYearAnswer;
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        NewYearAnswer expected;
+    };
+    for (const Row& row : {Row{"Return: Non", Qt::Key_Return, Qt::NoModifier, NewYearAnswer::Cancel},
+                           Row{"Escape: Non", Qt::Key_Escape, Qt::NoModifier, NewYearAnswer::Cancel},
+                           Row{"Alt+O: Oui", Qt::Key_O, Qt::AltModifier, NewYearAnswer::FullReset},
+                           Row{"Alt+R: en reprenant le véhicule", Qt::Key_R, Qt::AltModifier,
+                               NewYearAnswer::ContinueVehicle}}) {
+        vardo::testing::whenModalWindow([&](QWidget* box) {
+            box->activateWindow();
+            QTest::keyClick(box, row.key, row.modifiers);
+        });
+        EXPECT_EQ(vardo::askNewYear("Vardo 1.0", "Commencer une nouvelle année ?", nullptr),
+                  row.expected)
+            << row.name;
+    }
+}

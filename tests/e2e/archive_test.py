@@ -9,7 +9,7 @@ import re
 import shutil
 import subprocess
 
-from harness import JANV_KMIN, MAIN_TITLE, VEHICULE, Display, Program, test_main, wait_until
+from harness import MAIN_TITLE, Display, Program, test_main, wait_until
 
 
 def read_bytes(path):
@@ -23,13 +23,7 @@ def scenario(args):
             home = program.give_own_home()
             program.start()
             program.focus()
-            program.click(*VEHICULE)
-            program.type("Kangoo")
-            program.type_over(JANV_KMIN, "30000", 1)
-            program.key("Tab")
-            for text in ("30040", "30100"):
-                program.type(text)
-                program.key("Tab")
+            program.type_first_day("Kangoo", "30000", ("30040", "30100"))
             # Alt+F then Entrée: "Commencer nouvelle année"; Alt+R: "Oui, en reprenant le véhicule".
             program.key("alt+f", "Return")
             program.wait_window("Vardo 1.0")

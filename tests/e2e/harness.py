@@ -262,6 +262,16 @@ class Program:
         self.key("End", *["BackSpace"] * old_length)
         self.type(text)
 
+    def type_first_day(self, vehicle, initial, readings):
+        """Types the vehicle, January's initial reading and the first day's readings by keys."""
+        self.click(*VEHICULE)
+        self.type(vehicle)
+        self.type_over(JANV_KMIN, initial, 1)
+        self.key("Tab")
+        for text in readings:
+            self.type(text)
+            self.key("Tab")
+
     def message_box_text(self, title):
         """Waits for a message box, copies its text with Ctrl+C and reads the clipboard."""
         box = self.wait_window(title, 10)

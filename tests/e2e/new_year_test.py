@@ -7,7 +7,7 @@ import filecmp
 import os
 import shutil
 
-from harness import JANV_KMIN, VEHICULE, Display, Program, read_store, test_main
+from harness import Display, Program, read_store, test_main
 
 def not_zero(values):
     return {name: text for name, text in values.items() if text != "0"}
@@ -20,13 +20,7 @@ def scenario(args):
             program.focus()
             first_page = os.path.join(args.artifacts, "first-start.png")
             program.screenshot(first_page)
-            program.click(*VEHICULE)
-            program.type("Kangoo")
-            program.type_over(JANV_KMIN, "30000", 1)
-            program.key("Tab")
-            for text in ("30040", "30100"):
-                program.type(text)
-                program.key("Tab")
+            program.type_first_day("Kangoo", "30000", ("30040", "30100"))
             program.key("alt+e", "b")
             bilan = os.path.join(args.artifacts, "bilan-before-new-year.png")
             program.screenshot_after_change(bilan, first_page)

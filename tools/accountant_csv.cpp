@@ -142,10 +142,9 @@ std::string csvField(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string accountantCsv(const FormModel& form, bool electric,
-                          const std::optional<JournalWitness>& journal, VehicleKind kind) {
+std::string csvBytes(const std::vector<std::vector<std::string>>& rows) {
     std::string bytes = "\xEF\xBB\xBF";
-    for (const Row& row : accountantCsvRows(form, electric, journal, kind)) {
+    for (const Row& row : rows) {
         // Every cell, whatever its source (the header, the journal's dates), as text or number.
         for (std::size_t i = 0; i < row.size(); ++i)
             bytes += (i ? ";" : "") + csvField(spreadsheetText(row[i]));
@@ -154,14 +153,22 @@ std::string accountantCsv(const FormModel& form, bool electric,
     return bytes;
 }
 
-void writeAccountantCsv(const FormModel& form, bool electric, const std::string& fileName,
-                        const std::optional<JournalWitness>& journal, VehicleKind kind) {
-    const std::string bytes = accountantCsv(form, electric, journal, kind);
+void writeCsvFile(const std::string& bytes, const std::string& fileName) {
     try {
         writeFileAtomically(fileName, bytes);
     } catch (const std::system_error&) {
         throw Error(formatMessage(std::string(kWriteFailure), fileName));
     }
+}
+
+std::string accountantCsv(const FormModel& form, bool electric,
+                          const std::optional<JournalWitness>& journal, VehicleKind kind) {
+    return csvBytes(accountantCsvRows(form, electric, journal, kind));
+}
+
+void writeAccountantCsv(const FormModel& form, bool electric, const std::string& fileName,
+                        const std::optional<JournalWitness>& journal, VehicleKind kind) {
+    writeCsvFile(accountantCsv(form, electric, journal, kind), fileName);
 }
 
 }  // namespace vardo

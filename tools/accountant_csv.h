@@ -37,6 +37,13 @@ std::string spreadsheetText(std::string_view text);
 // One field as the CSV format needs it.
 std::string csvField(std::string_view text);
 
+// A table as a CSV file's bytes: UTF-8 with its mark, ";" between cells, CRLF, every cell
+// through spreadsheetText and csvField.
+std::string csvBytes(const std::vector<std::vector<std::string>>& rows);
+
+// Writes the bytes, whole or not at all; throws Error("Impossible d'écrire dans %s").
+void writeCsvFile(const std::string& bytes, const std::string& fileName);
+
 // The file's bytes; every cell goes through spreadsheetText.
 std::string accountantCsv(const FormModel& form, bool electric,
                           const std::optional<JournalWitness>& journal = std::nullopt,

@@ -61,6 +61,10 @@ YearFiles currentYearFiles(const std::string& programFolder) {
             false};
 }
 
+YearFiles archiveFiles(const std::string& programFolder, const ArchivedYear& archive) {
+    return {programFolder, archive.path, journalArchiveName(archive.path), true};
+}
+
 YearFiles filesOfYear(const std::string& programFolder, const std::string& year) {
     const int number = yearArgument(year);
     if (currentYear(programFolder) == number) return currentYearFiles(programFolder);
@@ -71,7 +75,7 @@ YearFiles filesOfYear(const std::string& programFolder, const std::string& year)
     if (last == archives.rend())
         throw Error("Aucune année " + year + " dans " + programFolder + " ; " +
                     yearsSentence(yearsIn(programFolder)));
-    return {programFolder, last->path, journalArchiveName(last->path), true};
+    return archiveFiles(programFolder, *last);
 }
 
 std::vector<int> yearsIn(const std::string& programFolder) {

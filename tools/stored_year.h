@@ -6,6 +6,7 @@
 
 #include "ledger/form_model.h"
 #include "ledger/year_derivation.h"
+#include "persist/year_archive.h"
 
 namespace vardo {
 
@@ -21,6 +22,9 @@ struct YearFiles {
 
 // The current year's files of the folder.
 YearFiles currentYearFiles(const std::string& programFolder);
+
+// An archive's files: the archive and the journal kept beside it.
+YearFiles archiveFiles(const std::string& programFolder, const ArchivedYear& archive);
 
 // The files of year AAAA ("2025"): the current year when its accounting year is that one, else
 // the archive of that year, its last rank when there are several. Throws Error with the years

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "ledger/year_derivation.h"
-#include "ledger/error.h"
-#include "persist/atomic_file.h"
-#include "persist/messages.h"
 #include "persist/year_archive.h"
 #include "tools/accountant_csv.h"
 #include "tools/french_format.h"
@@ -53,30 +52,33 @@ std::string archiveLabel(const ArchivedYear& archive) {
 std::vector<YearRow> archiveRows(const std::string& programFolder) {
     std::vector<YearRow> rows;
     for (const ArchivedYear& archive : archivedYears(programFolder))
-        rows.push_back(readRow(archiveLabel(archive), archive.number,
-                               {programFolder, archive.path, journalArchiveName(archive.path), true}));
+        rows.push_back(readRow(archiveLabel(archive), archive.number, archiveFiles(programFolder, archive)));
     return rows;
 }
 
 std::vector<YearRow> yearRows(const std::string& programFolder) {
-    std::vector<YearRow> rows;
-    for (const YearRow& archive : archiveRows(programFolder)) {
-        // Sorted by year then rank: a later rank of the same year takes the row.
-        if (!rows.empty() && rows.back().files.archived && rows.back().year == archive.year)
-            rows.back() = archive;
-        else
-            rows.push_back(archive);
-    }
-    const YearFiles current = currentYearFiles(programFolder);
+    std::optional<YearRow> current;
+    const YearFiles currentFiles = currentYearFiles(programFolder);
     std::error_code missing;
-    if (std::filesystem::is_regular_file(current.store, missing)) {
-        YearRow row = readRow("", 0, current);
-        row.label = std::to_string(row.year) + " (en cours)";
-        // The current year stands for its year, as "--annee" reads it.
-        std::erase_if(rows, [&](const YearRow& r) { return r.year == row.year; });
+    if (std::filesystem::is_regular_file(currentFiles.store, missing)) {
+        current = readRow("", 0, currentFiles);
+        current->label = std::to_string(current->year) + " (en cours)";
+    }
+    // Only the archives the table shows are read: of each year its last rank, and none of the
+    // year the current one stands for, as "--annee" reads them.
+    std::vector<YearRow> rows;
+    const std::vector<ArchivedYear> archives = archivedYears(programFolder);
+    for (auto archive = archives.begin(); archive != archives.end(); ++archive) {
+        const bool laterRank =
+            std::next(archive) != archives.end() && std::next(archive)->number == archive->number;
+        if (laterRank || (current && current->year == archive->number)) continue;
+        rows.push_back(readRow(archiveLabel(*archive), archive->number,
+                               archiveFiles(programFolder, *archive)));
+    }
+    if (current) {
         const auto at = std::find_if(rows.begin(), rows.end(),
-                                     [&](const YearRow& r) { return r.year > row.year; });
-        rows.insert(at, std::move(row));
+                                     [&](const YearRow& r) { return r.year > current->year; });
+        rows.insert(at, std::move(*current));
     }
     return rows;
 }
@@ -99,21 +101,11 @@ std::vector<std::vector<std::string>> yearTable(const std::vector<YearRow>& rows
 }
 
 std::string yearTableCsv(const std::vector<YearRow>& rows) {
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const std::vector<std::string>& line : yearTable(rows)) {
-        for (std::size_t i = 0; i < line.size(); ++i)
-            bytes += (i ? ";" : "") + csvField(spreadsheetText(line[i]));
-        bytes += "\r\n";
-    }
-    return bytes;
+    return csvBytes(yearTable(rows));
 }
 
 void writeYearTableCsv(const std::vector<YearRow>& rows, const std::string& fileName) {
-    try {
-        writeFileAtomically(fileName, yearTableCsv(rows));
-    } catch (const std::system_error&) {
-        throw Error(formatMessage(std::string(kWriteFailure), fileName));
-    }
+    writeCsvFile(yearTableCsv(rows), fileName);
 }
 
 std::vector<std::string> yearTableLines(const std::vector<YearRow>& rows) {

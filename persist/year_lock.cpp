@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <sstream>
 
 #include "ledger/error.h"
@@ -41,6 +42,14 @@ LockHolder parseLockLine(const std::string& line) {
     holder.process = static_cast<pid_t>(process);
     holder.since = static_cast<std::time_t>(since);
     return holder;
+}
+
+std::string lockHolderText(const LockHolder& holder) {
+    char since[16] = "?";
+    std::tm when{};
+    if (localtime_r(&holder.since, &when)) std::strftime(since, sizeof since, "%H:%M", &when);
+    return "processus " + std::to_string(holder.process) + " sur " +
+           (holder.machine.empty() ? std::string("?") : holder.machine) + " depuis " + since;
 }
 
 LockHolder currentHolder() {

@@ -28,6 +28,10 @@ struct LockHolder {
 std::string lockLine(const LockHolder& holder);
 LockHolder parseLockLine(const std::string& line);
 
+// Who holds the year, in words: "processus 4242 sur poste-compta depuis 09:05" (local time;
+// "?" for a machine or a time unknown).
+std::string lockHolderText(const LockHolder& holder);
+
 // This process, on this machine, now.
 LockHolder currentHolder();
 

@@ -87,11 +87,13 @@ std::vector<int> yearsIn(const std::string& programFolder) {
     return years;
 }
 
+void requireStoredYear(const std::string& store) {
+    if (!isFile(store))
+        throw Error("Aucune année n'est enregistrée : le fichier \"" + store + "\" n'existe pas");
+}
+
 void loadStoredYear(FormModel& form, const YearFiles& files) {
-    if (!isFile(files.store)) {
-        throw Error("Aucune année n'est enregistrée : le fichier \"" + files.store +
-                    "\" n'existe pas");
-    }
+    requireStoredYear(files.store);
     loadValues(form, files.store);
 }
 

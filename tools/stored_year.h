@@ -34,6 +34,10 @@ YearFiles filesOfYear(const std::string& programFolder, const std::string& year)
 // The years the folder holds, the current one and every archive's, once each, in order.
 std::vector<int> yearsIn(const std::string& programFolder);
 
+// Throws Error("Aucune année n'est enregistrée : le fichier \"...\" n'existe pas") when the
+// store is not a file.
+void requireStoredYear(const std::string& store);
+
 // Fills the form with the stored texts and check marks. Throws Error when the folder holds no
 // stored year, or one that cannot be read.
 void loadStoredYear(FormModel& form, const std::string& programFolder);

@@ -34,13 +34,8 @@ namespace {
 void refuseHeldYear(YearLock& lock, const std::string& folder) {
     const std::optional<LockHolder> holder = lock.take(folder);
     if (!holder) return;
-    char since[16] = "?";
-    std::tm when{};
-    if (localtime_r(&holder->since, &when)) std::strftime(since, sizeof since, "%H:%M", &when);
-    throw Error("L'année est ouverte dans une fenêtre de Vardo (processus " +
-                std::to_string(holder->process) + " sur " +
-                (holder->machine.empty() ? std::string("?") : holder->machine) + " depuis " +
-                since + ") : rien n'est importé ; importez depuis cette fenêtre, ou fermez-la");
+    throw Error("L'année est ouverte dans une fenêtre de Vardo (" + lockHolderText(*holder) +
+                ") : rien n'est importé ; importez depuis cette fenêtre, ou fermez-la");
 }
 
 }  // namespace
@@ -58,10 +53,7 @@ StoredYearImport importIntoStoredYear(const std::string& folder, const std::stri
     FormStore store(form);
     store.windowLoaded(folder);
     store.relocate(storeIn(folder));
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(store.filePath(), missing))
-        throw Error("Aucune année n'est enregistrée : le fichier \"" + store.filePath() +
-                    "\" n'existe pas");
+    requireStoredYear(store.filePath());
     ledger.beginRestore();
     store.loadAll();
     ledger.endRestore();

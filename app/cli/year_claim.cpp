@@ -1,6 +1,5 @@
 #include "app/cli/year_claim.h"
 
-#include <QDateTime>
 #include <iostream>
 
 #include "controls/message_box.h"
@@ -10,11 +9,8 @@
 namespace vardo::app {
 
 QString heldYearText(const LockHolder& holder) {
-    const QString time =
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(holder.since)).toString(QStringLiteral("HH:mm"));
-    return QString::fromUtf8("Cette année est déjà ouverte par Vardo (processus %1 sur %2 depuis %3).")
-        .arg(holder.process)
-        .arg(QString::fromStdString(holder.machine.empty() ? "?" : holder.machine), time);
+    return QString::fromStdString("Cette année est déjà ouverte par Vardo (" +
+                                  lockHolderText(holder) + ").");
 }
 
 bool askOpenReadOnly(const QString& text) {
